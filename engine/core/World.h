@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+// Steps of one frame, in order. Modules above the core hook their work into a phase.
+enum class FramePhase {
+    Input,           // platform events, UI input
+    Start,           // Start of new components
+    FixedUpdate,
+    Update,
+    Routines,        // routines, then tasks
+    Tweens,
+    LateUpdate,
+    Render,
+    EndOfFrame,      // end-of-frame routines
+    Destroy,         // deferred destroys
+    SceneSwitch,
+    Count
+};
+
+// The running world: objects, scenes, clock, routines and the frame loop. One exists at a time;
+// tests make one per test and drive it with Step(dt).
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Get();
+    static bool Exists();
+
+    // Runs one frame of dt seconds (unscaled); scaled time advances by dt * timeScale.
+    void Step(float dt);
+    // Runs n frames of dt each.
+    void Steps(int n, float dt = 1.0f / 60.0f);
+
+    // Adds work to a phase, run every frame in the order added. Returns an id for removal.
+    int AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    void RemovePhaseHook(int id);
+
+    // Destroys an object at the end of this frame (after rendering), with its children.
+    void Destroy(GameObject* go, float delay = 0.0f);
+    void Destroy(Component* c);
+    void DestroyImmediate(GameObject* go);
+    void DestroyImmediate(Component* c);
+    void DontDestroyOnLoad(GameObject* go);
+
+    // Application events.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+    bool quitRequested() const;
+
+    // All objects of the loaded scenes (active scene and kept ones), roots in order.
+    std::vector<GameObject*> RootObjects() const;
+    // Every live object, active or not.
+    std::vector<GameObject*> AllObjects() const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* go : AllObjects()) {
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            for (auto& c : go->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && (includeInactive || t->enabled()))
+                    return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* go : AllObjects()) {
+            if (!includeInactive && !go->activeInHierarchy()) continue;
+            for (auto& c : go->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && (includeInactive || t->enabled()))
+                    out.push_back(t);
+        }
+        return out;
+    }
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shorthands that read like the rest of the code.
+inline void Destroy(GameObject* go, float delay = 0.0f) { World::Get().Destroy(go, delay); }
+inline void Destroy(Component* c) { World::Get().Destroy(c); }
+inline void DestroyImmediate(GameObject* go) { World::Get().DestroyImmediate(go); }
+inline void DontDestroyOnLoad(GameObject* go) { World::Get().DontDestroyOnLoad(go); }
+
+}  // namespace Engine
