@@ -69,7 +69,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    void Changed() { ++ownVersion_; }
+    void Changed();
     void RemoveChild(Transform* c);
 
     Vector3 localPosition_;

@@ -41,6 +41,11 @@ public:
     // Runs n frames of dt each.
     void Steps(int n, float dt = 1.0f / 60.0f);
 
+    // Unique per world in a process (a later world may reuse the address of an earlier one).
+    uint64_t id() const;
+    // Runs when the world is torn down, before its objects are destroyed.
+    void AddTeardownHook(std::function<void()> fn);
+
     // Adds work to a phase, run every frame in the order added. Returns an id for removal.
     int AddPhaseHook(FramePhase phase, std::function<void()> fn);
     void RemovePhaseHook(int id);

@@ -151,6 +151,7 @@ struct TaskWait {
     double seconds = 0.0;
     std::function<bool()> predicate;
     CancelToken token;
+    bool canceled = false;  // set by the runner when the token fired or the world went away
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h);

@@ -1,0 +1,368 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/WorldImpl.h"
+
+namespace Engine {
+namespace {
+World* g_world = nullptr;
+}
+
+World::World() : impl_(std::make_unique<Impl>()) {
+    if (g_world) throw std::logic_error("only one World may exist at a time");
+    static uint64_t nextId = 1;
+    impl_->self = this;
+    impl_->id = nextId++;
+    g_world = this;
+    Log::SetMainThread();
+}
+
+World::~World() {
+    // Tear down every object; hooks and routines go with the impl.
+    auto& s = *impl_;
+    auto teardown = std::move(s.teardown);
+    for (auto& fn : teardown)
+        if (fn) fn();
+    std::vector<GameObject*> roots = s.roots;
+    for (auto* go : roots)
+        if (!go->isDestroyed()) s.DestroyNow(go);
+    for (auto& r : s.routines)
+        if (r->handle) {
+            r->handle.destroy();
+            r->handle = {};
+        }
+    s.routines.clear();
+    s.graveyard.clear();
+    s.objects.clear();
+    Resources::Clear();
+    g_world = nullptr;
+}
+
+World& World::Get() {
+    if (!g_world) throw std::logic_error("no World exists");
+    return *g_world;
+}
+
+bool World::Exists() { return g_world != nullptr; }
+
+uint64_t World::id() const { return impl_->id; }
+
+void World::AddTeardownHook(std::function<void()> fn) { impl_->teardown.push_back(std::move(fn)); }
+
+int World::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
+    int id = impl_->nextHookId++;
+    impl_->hooks[static_cast<int>(phase)].push_back({id, std::move(fn)});
+    return id;
+}
+
+void World::RemovePhaseHook(int id) {
+    for (auto& list : impl_->hooks)
+        for (auto& h : list)
+            if (h.id == id) h.fn = nullptr;  // removed lazily so a hook may remove itself
+}
+
+void World::Impl::RunHooks(FramePhase p) {
+    auto& list = hooks[static_cast<int>(p)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto fn = list[i].fn;  // copy: the hook may add or remove hooks
+        if (fn) fn();
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+void World::Step(float dt) {
+    auto& s = *impl_;
+    if (dt < 0) dt = 0;
+    s.unscaledDeltaTime = dt;
+    s.deltaTime = dt * s.timeScale;
+    s.unscaledTime += dt;
+    s.time += s.deltaTime;
+    ++s.frameCount;
+
+    Log::DrainPending();
+    s.RunHooks(FramePhase::Input);
+    s.RunStarts();
+    s.RunHooks(FramePhase::Start);
+
+    s.fixedAccumulator += s.deltaTime;
+    int guard = 0;
+    while (s.fixedDeltaTime > 0 && s.fixedAccumulator >= s.fixedDeltaTime && guard++ < 8) {
+        s.fixedAccumulator -= s.fixedDeltaTime;
+        s.fixedTime += s.fixedDeltaTime;
+        s.RunUpdates(2);
+        s.RunHooks(FramePhase::FixedUpdate);
+    }
+    if (guard >= 8) s.fixedAccumulator = 0;
+
+    s.RunUpdates(0);
+    s.RunHooks(FramePhase::Update);
+    s.RunRoutines(false);
+    s.RunHooks(FramePhase::Routines);
+    s.RunHooks(FramePhase::Tweens);
+    s.RunUpdates(1);
+    s.RunHooks(FramePhase::LateUpdate);
+    s.RunHooks(FramePhase::Render);
+    s.RunRoutines(true);
+    s.RunHooks(FramePhase::EndOfFrame);
+    s.ProcessDestroys();
+    s.RunHooks(FramePhase::Destroy);
+    s.SwitchScene();
+    s.RunHooks(FramePhase::SceneSwitch);
+    s.graveyard.clear();
+    if (s.behavioursDirty) {
+        std::erase(s.behaviours, nullptr);
+        s.behavioursDirty = false;
+    }
+}
+
+void World::Steps(int n, float dt) {
+    for (int i = 0; i < n; ++i) Step(dt);
+}
+
+void World::Impl::RunStarts() {
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        Component* c = behaviours[i];
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::Impl::RunUpdates(int which) {
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours[i];
+        if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (!c->started_) {
+            if (which != 0) continue;
+            c->started_ = true;
+            c->Start();
+            if (!behaviours[i] || !c->isActiveAndEnabled()) continue;
+        }
+        switch (which) {
+            case 0: c->Update(); break;
+            case 1: c->LateUpdate(); break;
+            default: c->FixedUpdate(); break;
+        }
+    }
+}
+
+void World::Destroy(GameObject* go, float delay) {
+    if (!go || go->isDestroyed()) return;
+    auto sp = std::static_pointer_cast<GameObject>(go->shared_from_this());
+    if (delay > 0) {
+        impl_->delayedDestroys.push_back({sp, impl_->time + delay});
+        return;
+    }
+    if (go->pendingDestroy_) return;
+    go->pendingDestroy_ = true;
+    impl_->destroyQueue.push_back(sp);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->isDestroyed()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroying the transform is not permitted; destroy the object instead.");
+        return;
+    }
+    impl_->componentDestroyQueue.push_back(std::static_pointer_cast<Component>(c->shared_from_this()));
+}
+
+void World::DestroyImmediate(GameObject* go) {
+    if (!go || go->isDestroyed()) return;
+    impl_->DestroyNow(go);
+}
+
+void World::DestroyImmediate(Component* c) {
+    if (!c || c->isDestroyed()) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroying the transform is not permitted; destroy the object instead.");
+        return;
+    }
+    impl_->DestroyComponentNow(c);
+}
+
+void World::Impl::ProcessDestroys() {
+    for (size_t i = 0; i < delayedDestroys.size();) {
+        if (auto go = delayedDestroys[i].go.lock(); !go || go->isDestroyed()) {
+            delayedDestroys.erase(delayedDestroys.begin() + static_cast<long>(i));
+        } else if (delayedDestroys[i].at <= time) {
+            delayedDestroys.erase(delayedDestroys.begin() + static_cast<long>(i));
+            DestroyNow(go.get());
+        } else {
+            ++i;
+        }
+    }
+    // OnDestroy handlers may destroy more; keep going until the queues are empty.
+    for (int pass = 0; pass < 16 && (!destroyQueue.empty() || !componentDestroyQueue.empty()); ++pass) {
+        auto comps = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (auto& w : comps)
+            if (auto c = w.lock(); c && !c->isDestroyed()) DestroyComponentNow(c.get());
+        auto gos = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& w : gos)
+            if (auto go = w.lock(); go && !go->isDestroyed()) DestroyNow(go.get());
+    }
+}
+
+void World::Impl::StopRoutinesOf(const Component* c) {
+    for (auto& r : routines)
+        if (r->owner == c && !r->done) {
+            r->stopped = true;
+            if (!r->running) Finish(r);
+        }
+}
+
+void World::Impl::DestroyComponentNow(Component* c) {
+    auto keep = c->shared_from_this();
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    StopRoutinesOf(c);
+    if (c->awoken_) c->OnDestroy();
+    c->markDestroyed();
+    for (auto& b : behaviours)
+        if (b == c) {
+            b = nullptr;
+            behavioursDirty = true;
+        }
+    if (GameObject* go = c->gameObject_) {
+        auto& list = go->components_;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == c) {
+                graveyard.push_back(*it);
+                list.erase(it);
+                break;
+            }
+    }
+}
+
+void World::Impl::DestroyNow(GameObject* go) {
+    if (go->isDestroyed()) return;
+    auto keep = std::static_pointer_cast<GameObject>(go->shared_from_this());
+    go->pendingDestroy_ = true;
+    // Disable the whole subtree first, then tear down children before the parent.
+    if (go->activeInHierarchy_) SetActiveRecursive(go, false);
+    std::vector<Transform*> kids = go->transform_->children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (!(*it)->gameObject()->isDestroyed()) DestroyNow((*it)->gameObject());
+    for (auto& c : go->components_) {
+        StopRoutinesOf(c.get());
+        if (c->awoken_ && !c->isDestroyed()) c->OnDestroy();
+    }
+    for (auto& c : go->components_) {
+        c->markDestroyed();
+        for (auto& b : behaviours)
+            if (b == c.get()) {
+                b = nullptr;
+                behavioursDirty = true;
+            }
+        graveyard.push_back(c);
+    }
+    if (Transform* p = go->transform_->parent_) {
+        p->RemoveChild(go->transform_);
+        go->transform_->parent_ = nullptr;
+    } else {
+        std::erase(roots, go);
+    }
+    go->markDestroyed();
+    graveyard.push_back(keep);
+    objects.erase(go->instanceId());
+}
+
+void World::Impl::SetActiveRecursive(GameObject* go, bool parentActive) {
+    bool now = parentActive && go->activeSelf_;
+    if (now == go->activeInHierarchy_) {
+        // Unchanged here; children may still differ only if their own flags do, which they don't.
+        return;
+    }
+    go->activeInHierarchy_ = now;
+    // Copy: hooks may add components.
+    auto comps = go->components_;
+    if (now) {
+        for (auto& c : comps) {
+            if (c->isDestroyed()) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+        }
+        for (auto& c : comps)
+            if (!c->isDestroyed() && c->enabled_ && !c->enabledCalled_ && go->activeInHierarchy_) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+    } else {
+        for (auto& c : comps)
+            if (!c->isDestroyed() && c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+        for (auto& c : comps) StopRoutinesOf(c.get());
+    }
+    std::vector<Transform*> kids = go->transform_->children_;
+    for (auto* k : kids)
+        if (!k->gameObject()->isDestroyed()) SetActiveRecursive(k->gameObject(), go->activeInHierarchy_);
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go || go->isDestroyed()) return;
+    Transform* root = go->transform()->root();
+    std::vector<GameObject*> all;
+    impl_->CollectAll(root->gameObject(), all);
+    for (auto* g : all) g->scene_ = "DontDestroyOnLoad";
+}
+
+void World::Impl::CollectAll(GameObject* go, std::vector<GameObject*>& out) const {
+    out.push_back(go);
+    for (auto* k : go->transform_->children_) CollectAll(k->gameObject(), out);
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto* g : impl_->roots)
+        if (!g->isDestroyed()) out.push_back(g);
+    return out;
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(impl_->objects.size());
+    for (auto* g : impl_->roots)
+        if (!g->isDestroyed()) impl_->CollectAll(g, out);
+    return out;
+}
+
+void World::SetPaused(bool paused) {
+    impl_->paused = paused;
+    for (auto* go : AllObjects())
+        if (go->activeInHierarchy())
+            for (auto& c : std::vector<std::shared_ptr<Component>>(go->components()))
+                if (!c->isDestroyed() && c->enabled()) c->OnApplicationPause(paused);
+}
+
+void World::SetFocused(bool focused) {
+    for (auto* go : AllObjects())
+        if (go->activeInHierarchy())
+            for (auto& c : std::vector<std::shared_ptr<Component>>(go->components()))
+                if (!c->isDestroyed() && c->enabled()) c->OnApplicationFocus(focused);
+}
+
+void World::Quit() {
+    if (impl_->quit) return;
+    impl_->quit = true;
+    for (auto* go : AllObjects())
+        for (auto& c : std::vector<std::shared_ptr<Component>>(go->components()))
+            if (!c->isDestroyed() && c->awoken_) c->OnApplicationQuit();
+}
+
+bool World::quitRequested() const { return impl_->quit; }
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#pragma once
+// Internal state of the world, shared by the core's sources. Not part of the public API.
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+struct RoutineState {
+    enum class Wait { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until, While, Child };
+    std::coroutine_handle<Routine::promise_type> handle;
+    Component* owner = nullptr;
+    std::weak_ptr<Object> ownerRef;
+    std::string name;
+    Wait wait = Wait::None;
+    double resumeAt = 0.0;
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> child;
+    std::weak_ptr<RoutineState> parent;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct World::Impl {
+    World* self = nullptr;
+    // Objects.
+    std::unordered_map<uint64_t, std::shared_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+    std::vector<Component*> behaviours;
+    bool behavioursDirty = false;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue;
+    std::vector<std::weak_ptr<Component>> componentDestroyQueue;
+    struct Delayed {
+        std::weak_ptr<GameObject> go;
+        double at;
+    };
+    std::vector<Delayed> delayedDestroys;
+    std::vector<std::shared_ptr<Object>> graveyard;  // released at the end of the frame
+
+    // Clock.
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+    double time = 0, unscaledTime = 0, fixedTime = 0, fixedAccumulator = 0;
+    int frameCount = 0;
+
+    // Routines.
+    std::vector<std::shared_ptr<RoutineState>> routines;
+
+    // Phases.
+    struct Hook {
+        int id;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
+    int nextHookId = 1;
+
+    // Scenes.
+    std::unordered_map<std::string, SceneManager::Builder> sceneBuilders;
+    std::string activeScene;
+    std::string pendingScene;
+    std::shared_ptr<AsyncOperation> pendingOp;
+    struct SceneHook {
+        int id;
+        bool unloading;
+        std::function<void(const std::string&)> fn;
+    };
+    std::vector<SceneHook> sceneHooks;
+    int nextSceneHookId = 1;
+
+    uint64_t id = 0;
+    std::vector<std::function<void()>> teardown;
+    bool quit = false;
+    bool paused = false;
+
+    void RunHooks(FramePhase p);
+    void RunStarts();
+    void RunUpdates(int which);
+    void RunRoutines(bool endOfFrame);
+    void Resume(const std::shared_ptr<RoutineState>& r);
+    void Finish(const std::shared_ptr<RoutineState>& r);
+    void StopRoutinesOf(const Component* c);
+    void ProcessDestroys();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void SwitchScene();
+    void SetActiveRecursive(GameObject* go, bool parentActive);
+    void CollectAll(GameObject* go, std::vector<GameObject*>& out) const;
+};
+
+}  // namespace Engine

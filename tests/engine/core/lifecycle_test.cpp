@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    std::string tag = "p";
+    void Awake() override { g_calls.push_back(tag + ":Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ":OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ":Start"); }
+    void Update() override { g_calls.push_back(tag + ":Update"); }
+    void LateUpdate() override { g_calls.push_back(tag + ":LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ":OnDestroy"); }
+};
+
+class Derived : public Probe {};
+
+struct LifecycleTest : ::testing::Test {
+    World world;
+    void SetUp() override { g_calls.clear(); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddThenStartBeforeFirstUpdate) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Probe>();
+    world.Step(0.016f);
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    go->SetActive(false);
+    EXPECT_EQ(g_calls.back(), "p:OnDisable");
+}
+
+TEST_F(LifecycleTest, DeferredDestroyRunsAtFrameEndAndEmptiesHandles) {
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", go->transform());
+    auto* p = go->AddComponent<Probe>();
+    Ref<GameObject> ref(go);
+    Ref<Probe> pref(p);
+    Ref<GameObject> childRef(child);
+    world.Step(0.016f);
+    g_calls.clear();
+    Destroy(go);
+    EXPECT_TRUE(ref);  // still alive until the frame ends
+    world.Step(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(pref);
+    EXPECT_FALSE(childRef);
+    // Update and LateUpdate still ran in the frame of the destroy, then disable and destroy.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Update", "p:LateUpdate", "p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ComponentLookupsMatchDerivedTypesAndRespectActiveState) {
+    auto* root = GameObject::Create("root");
+    auto* a = GameObject::Create("a", root->transform());
+    auto* b = GameObject::Create("b", a->transform());
+    auto* d = b->AddComponent<Derived>();
+    EXPECT_EQ(b->GetComponent<Probe>(), d);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), d);
+    EXPECT_EQ(b->GetComponentInParent<Derived>(), d);
+    a->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), d);
+    auto* added = root->GetOrAddComponent<Probe>();
+    EXPECT_EQ(root->GetComponent<Probe>(), added);
+    EXPECT_EQ(root->GetOrAddComponent<Probe>(), added);
+    EXPECT_EQ(root->GetComponents<Probe>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, FindByNamePathAndTag) {
+    auto* root = GameObject::Create("UI");
+    auto* panel = GameObject::Create("Panel", root->transform());
+    auto* btn = GameObject::Create("Button", panel->transform());
+    btn->tag("Player");
+    EXPECT_EQ(GameObject::Find("Button"), btn);
+    EXPECT_EQ(GameObject::Find("UI/Panel/Button"), btn);
+    EXPECT_EQ(GameObject::Find("/UI/Panel"), panel);
+    EXPECT_EQ(root->transform()->Find("Panel/Button"), btn->transform());
+    EXPECT_EQ(GameObject::FindWithTag("Player"), btn);
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Button"), nullptr);
+    EXPECT_EQ(root->transform()->Find("Panel/Button"), btn->transform());  // the transform finds inactive ones
+}
+
+TEST_F(LifecycleTest, ReparentKeepsWorldPlacement) {
+    auto* a = GameObject::Create("a");
+    a->transform()->position({10, 0, 0});
+    a->transform()->localScale({2, 2, 2});
+    a->transform()->localEulerAngles({0, 0, 90});
+    auto* b = GameObject::Create("b");
+    b->transform()->position({1, 2, 3});
+    b->transform()->SetParent(a->transform());
+    EXPECT_EQ(b->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_EQ(b->transform()->lossyScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(b->transform()->localScale(), Vector3(0.5f, 0.5f, 0.5f));
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_NE(b->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(LifecycleTest, EulerAnglesRoundTripInZxyOrder) {
+    const Vector3 cases[] = {{10, 20, 30}, {0, 0, 90}, {45, 0, 0}, {0, 270, 0}};
+    for (auto e : cases) {
+        Quaternion q = Quaternion::Euler(e);
+        EXPECT_EQ(Quaternion::Euler(q.eulerAngles()), q) << e.x << "," << e.y << "," << e.z;
+    }
+    // Z is applied first: a z-then-x rotation of the x axis.
+    Vector3 v = Quaternion::Euler(90, 0, 90) * Vector3::right();
+    EXPECT_EQ(v, Vector3(0, 0, 1));
+}
+
+TEST_F(LifecycleTest, MessagesReachHandlersByName) {
+    auto* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>();
+    std::string got;
+    p->OnMessage("OnAnimEvent", [&](const MessageArg& a) { got = std::get<std::string>(a); });
+    EXPECT_TRUE(go->SendMessage("OnAnimEvent", std::string("hit")));
+    EXPECT_EQ(got, "hit");
+    EXPECT_FALSE(go->SendMessage("Missing"));
+}
+
+TEST(LogTest, EventsFromAnotherThreadReachMainThreadListenersAtTheNextFrame) {
+    World world;
+    Log::SetEcho(false);
+    std::vector<std::string> main, threaded;
+    int a = Log::AddListener([&](const LogMessage& m) { main.push_back(m.text); });
+    int b = Log::AddThreadedListener([&](const LogMessage& m) { threaded.push_back(m.text); });
+    std::thread t([] { Log::Warning("from worker"); });
+    t.join();
+    EXPECT_EQ(threaded, std::vector<std::string>{"from worker"});
+    EXPECT_TRUE(main.empty());
+    world.Step(0.016f);
+    EXPECT_EQ(main, std::vector<std::string>{"from worker"});
+    Log::Info("on main");
+    EXPECT_EQ(main.back(), "on main");
+    Log::RemoveListener(a);
+    Log::RemoveListener(b);
+    Log::SetEcho(true);
+}
