@@ -1,0 +1,90 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/ArtPipeline.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/render/TextCache.h"
+
+namespace Engine {
+
+class Camera;
+class World;
+
+enum class DisplayBackend {
+    Sdl,    // a window with SDL's renderer (hardware where present)
+    Null,   // no output at all
+};
+
+struct DisplayOptions {
+    DisplayBackend backend = DisplayBackend::Sdl;
+    int width = 540, height = 960;
+    bool resizable = true;
+    bool hidden = false;
+    bool forceSoftware = false;
+    bool vsync = true;
+    std::string title = "Merge Crates";
+};
+
+// The window and its frame: owns the backend and the text and shape caches, and draws every
+// enabled camera in the world's Render phase, then presents. One exists at a time.
+// Per camera: clear, world renderers of the camera's layers in sort order, then the drawers
+// (the UI toolkit registers one) in ascending order.
+class Display {
+public:
+    explicit Display(const DisplayOptions& options = {});
+    // Takes a ready backend (tests: an SdlBackend drawing off-screen, or a NullBackend).
+    explicit Display(std::unique_ptr<RenderBackend> backend);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    static Display& Get();   // raises RenderError when there is none
+    static bool Exists();
+
+    RenderBackend& backend() { return *backend_; }
+    TextCache& texts() { return texts_; }
+    ShapeCache& shapes() { return shapes_; }
+
+    // Window pixels per UI canvas unit (window width / 1080).
+    float uiScale() const;
+
+    // Hooks RenderFrame into the world's Render phase (done by the constructors when a world
+    // exists); detached again on destruction.
+    void Attach(World& world);
+    void Detach();
+
+    using Drawer = std::function<void(const DrawContext&)>;
+    int AddDrawer(int order, Drawer drawer);
+    void RemoveDrawer(int id);
+
+    // Draws every enabled camera in depth order, then presents.
+    void RenderFrame();
+    // Draws one camera into its target (used by Camera::Render for captures).
+    void RenderCamera(const Camera& camera);
+
+    // Rasterises (or reads from the cache) the art at the UI scale and registers the atlases.
+    ArtReport LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
+
+private:
+    void Init();
+    std::unique_ptr<RenderBackend> backend_;
+    TextCache texts_;
+    ShapeCache shapes_;
+    struct DrawerEntry {
+        int id;
+        int order;
+        Drawer fn;
+    };
+    std::vector<DrawerEntry> drawers_;
+    int nextDrawerId_ = 1;
+    World* world_ = nullptr;
+    int hookId_ = -1;
+};
+
+}  // namespace Engine

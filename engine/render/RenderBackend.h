@@ -1,0 +1,93 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectInt.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+// One textured (or, with no texture, solid) quad. All coordinates are pixels with y downward:
+// src in the texture, dst in the current target.
+struct Quad {
+    const Texture* texture = nullptr;
+    Rect src;                 // empty (zero size) means the whole texture
+    Rect dst;
+    Color color = Color::white();
+    float angle = 0.0f;       // degrees, clockwise on screen, about the pivot
+    Vector2 pivot{0.5f, 0.5f};  // within dst, 0..1 from its top-left corner
+    bool flipX = false, flipY = false;
+};
+
+// A vertex of free-form geometry: position in target pixels (y down), uv 0..1 in the texture.
+// Geometry is slow on the software renderer; prefer quads of cached textures.
+struct Vertex {
+    Vector2 position;
+    Color32 color;
+    Vector2 uv;
+};
+
+// Counters of the current frame, reset by BeginFrame.
+struct FrameStats {
+    int draws = 0;        // quads and geometry batches submitted
+    int uploads = 0;      // textures (re)uploaded
+    int targetSwitches = 0;
+};
+
+// What a renderer can do; the SDL2 backend draws, the Null backend only counts.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual std::string name() const = 0;
+    // Size of the window's drawable area in pixels (the headless size for Null).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Starts a frame: resets the stats, the target (window) and the clip.
+    virtual void BeginFrame();
+    // Shows the window's frame (nothing for Null or when drawing only off-screen).
+    virtual void Present() = 0;
+
+    // Draws into the texture from now on; null means the window.
+    virtual void SetTarget(RenderTexture* target) = 0;
+    RenderTexture* target() const { return target_; }
+    int targetWidth() const;
+    int targetHeight() const;
+
+    // Clears the whole current target, ignoring the clip.
+    virtual void Clear(Color color) = 0;
+    // Restricts drawing to a rectangle of the current target; nullopt draws everywhere.
+    virtual void SetClip(const std::optional<RectInt>& clip) = 0;
+    const std::optional<RectInt>& clip() const { return clip_; }
+
+    virtual void Draw(const Quad& quad, const RenderState& state = {}) = 0;
+    virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, const RenderState& state = {}) = 0;
+
+    // Draws a sprite area in nine parts: the corners keep their size (border in texture pixels:
+    // left, top, right, bottom, each scaled by borderScale), the edges stretch along one axis and the
+    // centre stretches both ways (left out when fillCenter is false). No rotation.
+    void DrawSliced(const Texture* texture, const Rect& src, float left, float top, float right,
+                    float bottom, const Rect& dst, float borderScale, Color color,
+                    const RenderState& state = {}, bool fillCenter = true);
+
+    // Reads pixels of the current target (clipped to it). Null gives transparent black.
+    virtual Image ReadPixels(const RectInt& rect) = 0;
+    Image ReadPixels() { return ReadPixels({0, 0, targetWidth(), targetHeight()}); }
+
+    const FrameStats& stats() const { return stats_; }
+
+protected:
+    RenderTexture* target_ = nullptr;
+    std::optional<RectInt> clip_;
+    FrameStats stats_;
+};
+
+}  // namespace Engine

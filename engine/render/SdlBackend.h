@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+
+namespace Engine {
+
+struct SdlBackendOptions {
+    int width = 540, height = 960;
+    bool resizable = true;
+    bool hidden = false;          // no visible window
+    bool forceSoftware = false;   // the software renderer even where hardware exists
+    bool vsync = true;
+    std::string title = "Merge Crates";
+};
+
+// SDL2 window with an SDL_Renderer: hardware accelerated where present, the software renderer
+// otherwise. Under SDL_VIDEODRIVER=dummy or offscreen it always takes the software renderer and
+// disables framebuffer acceleration (SDL would otherwise load Mesa for nothing).
+class SdlBackend : public RenderBackend {
+public:
+    explicit SdlBackend(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    std::string name() const override;  // "sdl:<renderer name>"
+    int width() const override;
+    int height() const override;
+    bool isSoftware() const;
+
+    void Present() override;
+    void SetTarget(RenderTexture* target) override;
+    void Clear(Color color) override;
+    void SetClip(const std::optional<RectInt>& clip) override;
+    void Draw(const Quad& quad, const RenderState& state = {}) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      const RenderState& state = {}) override;
+    Image ReadPixels(const RectInt& rect) override;
+
+    // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
+    void* nativeWindow() const;
+
+    struct Context;
+
+private:
+    void* Upload(const Texture& texture, ColorEffect effect);
+    std::shared_ptr<Context> ctx_;
+};
+
+}  // namespace Engine
