@@ -1,0 +1,61 @@
+#include "engine/storage/Paths.h"
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+namespace {
+
+bool HasParentStep(const fs::path& p) {
+    for (const auto& part : p)
+        if (part == "..") return true;
+    return false;
+}
+
+}  // namespace
+
+bool Paths::IsInside(const fs::path& folder, const fs::path& p) {
+    fs::path base = folder.lexically_normal();
+    fs::path target = p.lexically_normal();
+    auto b = base.begin();
+    auto t = target.begin();
+    for (; b != base.end(); ++b) {
+        // A trailing separator leaves an empty last component; it constrains nothing.
+        if (b->empty()) continue;
+        if (t == target.end() || *t != *b) return false;
+        ++t;
+    }
+    return true;
+}
+
+std::optional<fs::path> Paths::Confine(const fs::path& folder, const std::string& path) {
+    fs::path p(path);
+    if (HasParentStep(p)) {
+        Log::Error("[TAVIX::Paths] Confine:: refused path with '..': " + path);
+        return std::nullopt;
+    }
+    if (p.is_absolute()) {
+        if (!IsInside(folder, p)) {
+            Log::Error("[TAVIX::Paths] Confine:: refused path outside " + folder.string() + ": " + path);
+            return std::nullopt;
+        }
+        return p.lexically_normal();
+    }
+    if (p.has_root_name() || p.has_root_directory()) {
+        Log::Error("[TAVIX::Paths] Confine:: refused rooted path: " + path);
+        return std::nullopt;
+    }
+    return (folder / p).lexically_normal();
+}
+
+fs::path Paths::ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path();
+}
+
+}  // namespace Engine
