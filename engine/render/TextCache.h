@@ -35,7 +35,6 @@ public:
     void Clear();
 
 private:
-    struct Entry;
     size_t capacity_;
     std::list<std::string> order_;  // most recent first
     std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> entries_;

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -28,9 +30,10 @@ public:
     virtual Bounds bounds() const = 0;
     virtual void Draw(const DrawContext& ctx) const = 0;
 
-    // Lexicographic order key: the orders of the enclosing sorting groups from the outermost,
-    // then this renderer's order.
-    std::vector<int> SortKey() const;
+    // Lexicographic order key: (order, group id) of each enclosing sorting group from the
+    // outermost, then (sortingOrder, 0) for this renderer. The group id keeps two groups of the
+    // same order from interleaving.
+    std::vector<std::pair<int, uint64_t>> SortKey() const;
 
 private:
     std::shared_ptr<Material> sharedMaterial_;

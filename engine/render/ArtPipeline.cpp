@@ -1,0 +1,246 @@
+#include "engine/render/ArtPipeline.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/Svg.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kCacheFormat = "art-cache-1";
+
+std::vector<uint8_t> ReadAll(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) throw RenderError("Cannot open " + p.string());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+struct Hash {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    void Add(const void* p, size_t n) {
+        auto* b = static_cast<const uint8_t*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    void Add(const std::string& s) {
+        uint64_t n = s.size();
+        Add(&n, sizeof n);
+        Add(s.data(), s.size());
+    }
+    std::string Hex() const {
+        char buf[17];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+        return buf;
+    }
+};
+
+struct Source {
+    std::string name;
+    fs::path path;
+    std::vector<uint8_t> bytes;
+};
+
+struct Settings {
+    SpriteBorder border;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+};
+
+std::map<std::string, Settings> ReadSettings(const fs::path& file) {
+    std::map<std::string, Settings> out;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return out;
+    try {
+        auto bytes = ReadAll(file);
+        json j = json::parse(bytes.begin(), bytes.end());
+        if (!j.is_object()) throw RenderError("not an object");
+        for (auto& [name, v] : j.items()) {
+            Settings s;
+            if (v.contains("border")) {
+                auto& b = v.at("border");
+                if (!b.is_array() || b.size() != 4) throw RenderError(name + ": border needs four numbers");
+                s.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            }
+            if (v.contains("pivot")) {
+                auto& p = v.at("pivot");
+                if (!p.is_array() || p.size() != 2) throw RenderError(name + ": pivot needs two numbers");
+                s.pivot = {p[0].get<float>(), p[1].get<float>()};
+            }
+            if (v.contains("pixelsPerUnit")) s.pixelsPerUnit = v.at("pixelsPerUnit").get<float>();
+            out[name] = s;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Art settings " + file.string() + " ignored: " + e.what());
+        out.clear();
+    }
+    return out;
+}
+
+void WriteFileAtomically(const fs::path& path, const std::string& text) {
+    fs::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        f << text;
+        if (!f) throw RenderError("Cannot write " + tmp.string());
+    }
+    fs::rename(tmp, path);
+}
+
+json SpriteToJson(const Sprite& s) {
+    return {{"name", s.name},
+            {"rect", {s.rect.x, s.rect.y, s.rect.width, s.rect.height}},
+            {"border", {s.border.left, s.border.bottom, s.border.right, s.border.top}},
+            {"pivot", {s.pivot.x, s.pivot.y}},
+            {"pixelsPerUnit", s.pixelsPerUnit}};
+}
+
+std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, const std::string& name,
+                                 const std::string& key, float scale) {
+    std::error_code ec;
+    if (!fs::exists(png, ec) || !fs::exists(meta, ec)) return nullptr;
+    try {
+        auto bytes = ReadAll(meta);
+        json j = json::parse(bytes.begin(), bytes.end());
+        if (j.value("key", std::string()) != key) return nullptr;
+        auto atlas = std::make_shared<Atlas>(name, std::make_shared<Texture>(Png::Load(png)), scale);
+        Rect bounds(0, 0, static_cast<float>(atlas->texture()->width()), static_cast<float>(atlas->texture()->height()));
+        for (auto& e : j.at("sprites")) {
+            auto s = std::make_shared<Sprite>();
+            s->name = e.at("name").get<std::string>();
+            auto r = e.at("rect");
+            s->rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+            if (s->rect.x < 0 || s->rect.y < 0 || s->rect.xMax() > bounds.width || s->rect.yMax() > bounds.height)
+                throw RenderError("sprite outside the atlas");
+            auto b = e.at("border");
+            s->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            auto p = e.at("pivot");
+            s->pivot = {p[0].get<float>(), p[1].get<float>()};
+            s->pixelsPerUnit = e.at("pixelsPerUnit").get<float>();
+            s->pixelScale = atlas->pixelScale();
+            atlas->AddSprite(std::move(s));
+        }
+        return atlas;
+    } catch (const std::exception& e) {
+        Log::Warning("Art cache of " + name + " unreadable, drawing it again: " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
+    if (fromCache) *fromCache = false;
+    std::string name = folder.filename().string();
+    float scale = o.scale > 0 && std::isfinite(o.scale) ? o.scale : 1.0f;
+
+    std::vector<Source> sources;
+    for (auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+        sources.push_back({entry.path().stem().string(), entry.path(), ReadAll(entry.path())});
+    }
+    std::sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.name < b.name; });
+    fs::path settingsFile = folder / "sprites.json";
+    auto settings = ReadSettings(settingsFile);
+
+    Hash hash;
+    hash.Add(kCacheFormat);
+    char settingsText[64];
+    std::snprintf(settingsText, sizeof settingsText, "%.5f/%d/%d", scale, o.padding, o.maxAtlasSize);
+    hash.Add(settingsText);
+    for (auto& s : sources) {
+        hash.Add(s.name);
+        hash.Add(std::string(s.bytes.begin(), s.bytes.end()));
+    }
+    std::error_code ec;
+    if (fs::exists(settingsFile, ec)) {
+        auto b = ReadAll(settingsFile);
+        hash.Add(std::string(b.begin(), b.end()));
+    }
+    std::string key = hash.Hex();
+
+    fs::path png, meta;
+    if (!o.cacheDir.empty()) {
+        png = o.cacheDir / (name + ".png");
+        meta = o.cacheDir / (name + ".json");
+        if (auto cached = ReadCache(png, meta, name, key, scale)) {
+            if (fromCache) *fromCache = true;
+            return cached;
+        }
+    }
+
+    std::vector<AtlasInput> inputs;
+    for (auto& s : sources) {
+        AtlasInput in;
+        in.name = s.name;
+        try {
+            in.image = Svg::Rasterise(s.bytes, scale);
+        } catch (const RenderError& e) {
+            // One broken picture should not take the rest of the art down with it.
+            Log::Error("Art " + s.path.string() + " skipped: " + e.what());
+            continue;
+        }
+        if (auto it = settings.find(s.name); it != settings.end()) {
+            auto& st = it->second;
+            auto px = [scale](float v) { return std::round(std::max(0.0f, v) * scale); };
+            in.border = {px(st.border.left), px(st.border.bottom), px(st.border.right), px(st.border.top)};
+            in.pivot = st.pivot;
+            in.pixelsPerUnit = st.pixelsPerUnit;
+        }
+        inputs.push_back(std::move(in));
+    }
+    auto atlas = Atlas::Pack(name, std::move(inputs), scale, o.padding, o.maxAtlasSize);
+
+    if (!o.cacheDir.empty()) {
+        try {
+            fs::create_directories(o.cacheDir);
+            Png::Save(atlas->texture()->image(), png);
+            json j;
+            j["key"] = key;
+            j["sprites"] = json::array();
+            for (auto& n : atlas->spriteNames()) j["sprites"].push_back(SpriteToJson(*atlas->GetSprite(n)));
+            // The index goes last: it names the picture valid only once the picture is complete.
+            WriteFileAtomically(meta, j.dump());
+        } catch (const std::exception& e) {
+            Log::Warning("Art cache of " + name + " not written: " + e.what());
+        }
+    }
+    return atlas;
+}
+
+std::vector<std::shared_ptr<Atlas>> ArtPipeline::Load(const ArtOptions& o, ArtReport* report) {
+    auto t0 = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<Atlas>> out;
+    ArtReport r;
+    std::error_code ec;
+    if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
+    std::vector<fs::path> folders;
+    for (auto& e : fs::directory_iterator(o.sourceDir))
+        if (e.is_directory()) folders.push_back(e.path());
+    std::sort(folders.begin(), folders.end());
+    for (auto& f : folders) {
+        bool cached = false;
+        auto atlas = LoadAtlas(f, o, &cached);
+        atlas->RegisterInResources();
+        ++r.atlases;
+        r.sprites += static_cast<int>(atlas->spriteCount());
+        (cached ? r.cached : r.rasterised) += 1;
+        out.push_back(std::move(atlas));
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (report) *report = r;
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/Screen.h"
+
+namespace Engine {
+
+Camera* Camera::main() {
+    if (!World::Exists()) return nullptr;
+    auto cams = World::Get().FindObjectsOfType<Camera>();
+    for (auto* c : cams)
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+    return cams.empty() ? nullptr : cams.front();
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    if (!World::Exists()) return {};
+    auto cams = World::Get().FindObjectsOfType<Camera>();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+int Camera::targetWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::targetHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+
+Rect Camera::pixelRect() const {
+    auto clamp01 = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    float x0 = clamp01(rect.x), y0 = clamp01(rect.y);
+    float x1 = clamp01(rect.x + rect.width), y1 = clamp01(rect.y + rect.height);
+    float tw = static_cast<float>(targetWidth()), th = static_cast<float>(targetHeight());
+    return Rect::MinMaxRect(x0 * tw, y0 * th, std::max(x0, x1) * tw, std::max(y0, y1) * th);
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
+}
+
+float Camera::halfHeight() const {
+    if (fitWidth > 0) return fitWidth * 0.5f / aspect();
+    return orthographicSize;
+}
+
+float Camera::pixelsPerUnit() const {
+    float h = halfHeight();
+    return h > 0 ? pixelHeight() / (2.0f * h) : 0.0f;
+}
+
+Rect Camera::worldRect() const {
+    Vector3 c = transform()->position();
+    float hw = halfWidth(), hh = halfHeight();
+    return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
+    Vector3 c = transform()->position();
+    float hw = halfWidth(), hh = halfHeight();
+    float vx = hw > 0 ? (p.x - c.x) / (2 * hw) + 0.5f : 0.5f;
+    float vy = hh > 0 ? (p.y - c.y) / (2 * hh) + 0.5f : 0.5f;
+    return {vx, vy, p.z - c.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    Vector3 c = transform()->position();
+    return {c.x + (v.x - 0.5f) * 2 * halfWidth(), c.y + (v.y - 0.5f) * 2 * halfHeight(), c.z + v.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect r = pixelRect();
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect r = pixelRect();
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    return Ray(ScreenToWorldPoint({s.x, s.y, 0.0f}), Vector3::forward());
+}
+
+Vector2 Camera::WorldToTargetPixel(Vector3 p) const {
+    Vector3 s = WorldToScreenPoint(p);
+    return {s.x, static_cast<float>(targetHeight()) - s.y};
+}
+
+Vector3 Camera::TargetPixelToWorld(Vector2 px) const {
+    return ScreenToWorldPoint({px.x, static_cast<float>(targetHeight()) - px.y, 0.0f});
+}
+
+RectInt Camera::viewportPixels() const {
+    Rect r = pixelRect();
+    float th = static_cast<float>(targetHeight());
+    int x0 = static_cast<int>(std::lround(r.x)), x1 = static_cast<int>(std::lround(r.xMax()));
+    int y0 = static_cast<int>(std::lround(th - r.yMax())), y1 = static_cast<int>(std::lround(th - r.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Camera::Render() {
+    if (!Display::Exists()) throw RenderError("No display to render the camera with");
+    Display::Get().RenderCamera(*this);
+}
+
+}  // namespace Engine

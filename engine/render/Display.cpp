@@ -1,0 +1,170 @@
+#include "engine/render/Display.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace Engine {
+
+namespace {
+Display* g_display = nullptr;  // the one window of the process
+
+std::unique_ptr<RenderBackend> MakeBackend(const DisplayOptions& o) {
+    if (o.backend == DisplayBackend::Null) return std::make_unique<NullBackend>(o.width, o.height);
+    SdlBackendOptions so;
+    so.width = o.width;
+    so.height = o.height;
+    so.resizable = o.resizable;
+    so.hidden = o.hidden;
+    so.forceSoftware = o.forceSoftware;
+    so.vsync = o.vsync;
+    so.title = o.title;
+    return std::make_unique<SdlBackend>(so);
+}
+}  // namespace
+
+Display::Display(const DisplayOptions& options) {
+    if (g_display) throw RenderError("A display already exists");
+    backend_ = MakeBackend(options);
+    Init();
+}
+
+Display::Display(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {
+    if (g_display) throw RenderError("A display already exists");
+    if (!backend_) throw RenderError("A display needs a backend");
+    Init();
+}
+
+void Display::Init() {
+    g_display = this;
+    Screen::SetSize(backend_->width(), backend_->height());
+    if (World::Exists()) Attach(World::Get());
+}
+
+Display::~Display() {
+    Detach();
+    texts_.Clear();
+    shapes_.Clear();
+    g_display = nullptr;
+}
+
+Display& Display::Get() {
+    if (!g_display) throw RenderError("No display");
+    return *g_display;
+}
+
+bool Display::Exists() { return g_display != nullptr; }
+
+float Display::uiScale() const { return static_cast<float>(backend_->width()) / Camera::kUiWidth; }
+
+void Display::Attach(World& world) {
+    Detach();
+    world_ = &world;
+    hookId_ = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+void Display::Detach() {
+    // A world torn down before the display took its hooks with it.
+    if (world_ && World::Exists() && &World::Get() == world_) world_->RemovePhaseHook(hookId_);
+    world_ = nullptr;
+    hookId_ = -1;
+}
+
+int Display::AddDrawer(int order, Drawer drawer) {
+    int id = nextDrawerId_++;
+    drawers_.push_back({id, order, std::move(drawer)});
+    std::stable_sort(drawers_.begin(), drawers_.end(),
+                     [](const DrawerEntry& a, const DrawerEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void Display::RemoveDrawer(int id) {
+    std::erase_if(drawers_, [id](const DrawerEntry& d) { return d.id == id; });
+}
+
+void Display::RenderFrame() {
+    backend_->BeginFrame();
+    Screen::SetSize(backend_->width(), backend_->height());
+    auto cams = Camera::allCameras();
+    if (cams.empty()) backend_->Clear(Color::black());
+    for (auto* c : cams) RenderCamera(*c);
+    backend_->Present();
+}
+
+void Display::RenderCamera(const Camera& camera) {
+    RenderBackend& b = *backend_;
+    RenderTexture* previous = b.target();
+    auto previousClip = b.clip();
+    b.SetTarget(camera.targetTexture.get());
+    RectInt full{0, 0, b.targetWidth(), b.targetHeight()};
+    RectInt vp = RectInt::Intersect(camera.viewportPixels(), full);
+    if (!vp.empty()) {
+        if (camera.clearFlags == CameraClearFlags::SolidColor) {
+            if (vp == full) {
+                b.Clear(camera.backgroundColor);
+            } else {
+                Quad q;
+                q.dst = Rect(static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.width),
+                             static_cast<float>(vp.height));
+                q.color = camera.backgroundColor;
+                RenderState replace;
+                replace.blend = BlendMode::None;
+                b.SetClip(std::nullopt);
+                b.Draw(q, replace);
+            }
+        }
+        b.SetClip(vp);
+        DrawContext ctx{b, camera, this, vp};
+
+        // World renderers of the camera's layers, in sort order, then farther first.
+        struct Item {
+            WorldRenderer* r;
+            std::vector<std::pair<int, uint64_t>> key;
+            float z;
+        };
+        std::vector<Item> items;
+        Rect view = camera.worldRect();
+        if (World::Exists()) {
+            for (auto* r : World::Get().FindObjectsOfType<WorldRenderer>()) {
+                if (!camera.DrawsLayer(r->gameObject()->layer())) continue;
+                Bounds bb = r->bounds();
+                Rect br = Rect::MinMaxRect(bb.min().x, bb.min().y, bb.max().x, bb.max().y);
+                if (br.xMax() < view.x || br.x > view.xMax() || br.yMax() < view.y || br.y > view.yMax()) continue;
+                items.push_back({r, r->SortKey(), bb.center.z});
+            }
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& x) {
+            if (a.key != x.key) return a.key < x.key;
+            return a.z > x.z;
+        });
+        for (auto& it : items) it.r->Draw(ctx);
+
+        for (size_t i = 0; i < drawers_.size(); ++i) {
+            // Copied: a drawer may add or remove drawers.
+            Drawer fn = drawers_[i].fn;
+            fn(ctx);
+            b.SetClip(vp);
+        }
+    }
+    b.SetTarget(previous);
+    b.SetClip(previousClip);
+}
+
+ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
+    ArtOptions o;
+    o.sourceDir = sourceDir;
+    o.cacheDir = cacheDir;
+    o.scale = uiScale() > 0 ? uiScale() : 1.0f;
+    ArtReport r;
+    ArtPipeline::Load(o, &r);
+    return r;
+}
+
+}  // namespace Engine

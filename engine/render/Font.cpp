@@ -1,0 +1,141 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/render/RenderError.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
+
+std::map<std::string, std::string>& Registered() {
+    static std::map<std::string, std::string> names;  // name -> file, added by Register
+    return names;
+}
+
+size_t Utf8Length(std::string_view s, size_t i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
+}  // namespace
+
+Font::Font(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
+    if (TTF_Init() != 0) throw RenderError(std::string("Cannot start the font library: ") + TTF_GetError());
+}
+
+Font::~Font() {
+    sizes_.clear();
+    TTF_Quit();
+}
+
+void Font::Register(const std::string& name, const std::string& path) {
+    Registered()[name] = path;
+}
+
+std::shared_ptr<Font> Font::Get(const std::string& name) {
+    if (auto f = Resources::Load<Font>("Fonts/" + name)) return f;
+    std::string path;
+    if (auto it = Registered().find(name); it != Registered().end()) {
+        path = it->second;
+    } else {
+        // Only plain face names map into the system folder; anything path-like is refused.
+        bool plain = !name.empty() && name.find('/') == std::string::npos && name.find("..") == std::string::npos;
+        if (plain) path = std::string(kDejaVuDir) + name + ".ttf";
+    }
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+        throw RenderError("Unknown font: " + name);
+    std::shared_ptr<Font> f(new Font(name, path));
+    f->Handle(12);  // fails early for a file that is not a font
+    Resources::Register("Fonts/" + name, f);
+    return f;
+}
+
+void* Font::Handle(int size) const {
+    size = std::clamp(size, 1, 1024);
+    auto it = sizes_.find(size);
+    if (it != sizes_.end()) return it->second.get();
+    TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
+    if (!f) throw RenderError("Cannot open font " + path_ + ": " + TTF_GetError());
+    std::shared_ptr<void> h(f, [](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
+    sizes_.emplace(size, h);
+    return f;
+}
+
+Vector2 Font::Measure(std::string_view text, int size) const {
+    auto* f = static_cast<TTF_Font*>(Handle(size));
+    int w = 0, h = 0;
+    if (!text.empty()) {
+        std::string s(text);
+        if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) w = 0;
+    }
+    return {static_cast<float>(w), LineHeight(size)};
+}
+
+float Font::LineHeight(int size) const { return static_cast<float>(TTF_FontLineSkip(static_cast<TTF_Font*>(Handle(size)))); }
+float Font::Ascent(int size) const { return static_cast<float>(TTF_FontAscent(static_cast<TTF_Font*>(Handle(size)))); }
+
+std::vector<std::string> Font::WrapLines(std::string_view text, int size, float maxWidth) const {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t nl = text.find('\n', start);
+        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        if (maxWidth <= 0 || para.empty()) {
+            lines.emplace_back(para);
+        } else {
+            std::string line;
+            size_t i = 0;
+            while (i < para.size()) {
+                size_t sp = para.find(' ', i);
+                std::string_view word = para.substr(i, sp == std::string_view::npos ? std::string_view::npos : sp - i);
+                i = sp == std::string_view::npos ? para.size() : sp + 1;
+                std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+                if (Measure(candidate, size).x <= maxWidth) {
+                    line = std::move(candidate);
+                    continue;
+                }
+                if (!line.empty()) {
+                    lines.push_back(line);
+                    line.clear();
+                }
+                // The word alone: break it between characters where it is too wide.
+                size_t j = 0;
+                while (j < word.size()) {
+                    size_t n = Utf8Length(word, j);
+                    std::string next = line + std::string(word.substr(j, n));
+                    if (!line.empty() && Measure(next, size).x > maxWidth) {
+                        lines.push_back(line);
+                        line.clear();
+                        continue;
+                    }
+                    line = std::move(next);
+                    j += n;
+                }
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+Vector2 Font::MeasureWrapped(std::string_view text, int size, float maxWidth, float spacing) const {
+    auto lines = WrapLines(text, size, maxWidth);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, Measure(l, size).x);
+    float n = static_cast<float>(lines.size());
+    return {w, n * LineHeight(size) + (n - 1) * spacing};
+}
+
+}  // namespace Engine

@@ -1,0 +1,289 @@
+#include "engine/render/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderError.h"
+
+namespace Engine {
+
+struct SdlBackend::Context {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;  // null once torn down: late texture releases then do nothing
+    bool software = false;
+    std::string rendererName;
+    std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
+};
+
+namespace {
+
+bool HeadlessDriverRequested() {
+    const char* drv = std::getenv("SDL_VIDEODRIVER");
+    if (!drv) return false;
+    return std::strcmp(drv, "dummy") == 0 || std::strcmp(drv, "offscreen") == 0;
+}
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::None: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+Image WithEffect(const Image& src, ColorEffect effect) {
+    if (effect == ColorEffect::Normal) return src;
+    Image out = src;
+    for (auto& p : out.pixels()) {
+        if (effect == ColorEffect::White) {
+            p = Color32(255, 255, 255, p.a);
+        } else {
+            auto l = static_cast<uint8_t>(std::lround(0.299 * p.r + 0.587 * p.g + 0.114 * p.b));
+            p = Color32(l, l, l, p.a);
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<void> Own(SDL_Texture* t, const std::shared_ptr<SdlBackend::Context>& ctx) {
+    return std::shared_ptr<void>(t, [ctx](void* p) {
+        if (ctx->renderer) SDL_DestroyTexture(static_cast<SDL_Texture*>(p));
+    });
+}
+
+uint8_t Byte(float v) { return Color::ToByte(v); }
+
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Context>()) {
+    bool headless = HeadlessDriverRequested();
+    if (headless || o.forceSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw RenderError(std::string("Cannot start SDL video: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) headless = true;
+
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.hidden) flags = (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN;
+    ctx_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, o.width), std::max(1, o.height), flags);
+    if (!ctx_->window) {
+        std::string err = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError("Cannot open a window: " + err);
+    }
+    if (!headless && !o.forceSoftware) {
+        Uint32 rf = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (o.vsync) rf |= SDL_RENDERER_PRESENTVSYNC;
+        ctx_->renderer = SDL_CreateRenderer(ctx_->window, -1, rf);
+        if (!ctx_->renderer) Log::Info(std::string("No hardware renderer, using software: ") + SDL_GetError());
+    }
+    if (!ctx_->renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        ctx_->renderer = SDL_CreateRenderer(ctx_->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!ctx_->renderer) {
+        std::string err = SDL_GetError();
+        SDL_DestroyWindow(ctx_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw RenderError("Cannot create a renderer: " + err);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(ctx_->renderer, &info);
+    ctx_->rendererName = info.name ? info.name : "unknown";
+    ctx_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || ctx_->rendererName == "software";
+    ctx_->white = std::make_shared<Texture>(1, 1, Color32(255, 255, 255, 255));
+    SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlBackend::~SdlBackend() {
+    if (target_) SDL_SetRenderTarget(ctx_->renderer, nullptr);
+    ctx_->white.reset();
+    // SDL frees the renderer's textures with it; handles still held elsewhere then release nothing.
+    SDL_DestroyRenderer(ctx_->renderer);
+    ctx_->renderer = nullptr;
+    SDL_DestroyWindow(ctx_->window);
+    ctx_->window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlBackend::name() const { return "sdl:" + ctx_->rendererName; }
+
+int SdlBackend::width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
+    return w;
+}
+
+int SdlBackend::height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
+    return h;
+}
+
+bool SdlBackend::isSoftware() const { return ctx_->software; }
+void* SdlBackend::nativeWindow() const { return ctx_->window; }
+
+void SdlBackend::Present() {
+    if (target_) SetTarget(nullptr);
+    SDL_RenderPresent(ctx_->renderer);
+}
+
+void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
+    if (!texture.isReadable()) {
+        // Render targets: one target texture, made on first use; effects do not apply to them.
+        auto& slot = texture.native(ColorEffect::Normal);
+        if (slot.owner != ctx_.get() || !slot.handle) {
+            SDL_Texture* t = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               std::max(1, texture.width()), std::max(1, texture.height()));
+            if (!t) throw RenderError(std::string("Cannot create a render target: ") + SDL_GetError());
+            slot.handle = Own(t, ctx_);
+            slot.owner = ctx_.get();
+            slot.version = texture.version();
+            SDL_Texture* prev = SDL_GetRenderTarget(ctx_->renderer);
+            SDL_SetRenderTarget(ctx_->renderer, t);
+            SDL_SetRenderDrawColor(ctx_->renderer, 0, 0, 0, 0);
+            SDL_RenderClear(ctx_->renderer);
+            SDL_SetRenderTarget(ctx_->renderer, prev);
+            ++stats_.uploads;
+        }
+        return slot.handle.get();
+    }
+    if (texture.image().empty()) return nullptr;
+    auto& slot = texture.native(effect);
+    if (slot.owner == ctx_.get() && slot.handle && slot.version == texture.version()) return slot.handle.get();
+
+    const Image& img = texture.image();
+    SDL_Texture* t = nullptr;
+    if (slot.owner == ctx_.get() && slot.handle) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(static_cast<SDL_Texture*>(slot.handle.get()), nullptr, nullptr, &w, &h);
+        if (w == img.width() && h == img.height()) t = static_cast<SDL_Texture*>(slot.handle.get());
+    }
+    if (!t) {
+        t = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(),
+                              img.height());
+        if (!t) throw RenderError(std::string("Cannot create a texture: ") + SDL_GetError());
+        slot.handle = Own(t, ctx_);
+        slot.owner = ctx_.get();
+    }
+    Image pixels = WithEffect(img, effect);
+    SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), img.width() * 4);
+    SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    slot.version = texture.version();
+    ++stats_.uploads;
+    return t;
+}
+
+void SdlBackend::SetTarget(RenderTexture* target) {
+    if (target == target_) return;
+    SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
+    if (SDL_SetRenderTarget(ctx_->renderer, t) != 0)
+        throw RenderError(std::string("Cannot draw into the texture: ") + SDL_GetError());
+    target_ = target;
+    ++stats_.targetSwitches;
+    // The clip belongs to the target it was set for.
+    SetClip(std::nullopt);
+}
+
+void SdlBackend::Clear(Color c) {
+    SDL_RenderSetClipRect(ctx_->renderer, nullptr);
+    SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderClear(ctx_->renderer);
+    SetClip(clip_);
+}
+
+void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(ctx_->renderer, nullptr);
+        return;
+    }
+    RectInt r = RectInt::Intersect(*clip, {0, 0, targetWidth(), targetHeight()});
+    if (r.empty()) {
+        // SDL reads an empty clip rect as "no clipping"; a one-pixel rect outside the target hides all.
+        SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(ctx_->renderer, &none);
+        return;
+    }
+    SDL_Rect sr{r.x, r.y, r.width, r.height};
+    SDL_RenderSetClipRect(ctx_->renderer, &sr);
+}
+
+void SdlBackend::Draw(const Quad& q, const RenderState& state) {
+    if (q.dst.width <= 0 || q.dst.height <= 0) return;
+    if (clip_ && RectInt::Intersect(*clip_, {0, 0, targetWidth(), targetHeight()}).empty()) return;
+    Color c = q.color * state.tint;
+    if (c.a <= 0 && state.blend != BlendMode::None) return;
+    ++stats_.draws;
+    SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    if (!q.texture && q.angle == 0.0f) {
+        SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));
+        SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderFillRectF(ctx_->renderer, &dst);
+        return;
+    }
+    const Texture* tex = q.texture ? q.texture : ctx_->white.get();
+    auto* t = static_cast<SDL_Texture*>(Upload(*tex, state.effect));
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, ToSdl(state.blend));
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    SDL_Rect src{0, 0, tex->width(), tex->height()};
+    if (q.texture && q.src.width > 0 && q.src.height > 0)
+        src = {static_cast<int>(std::lround(q.src.x)), static_cast<int>(std::lround(q.src.y)),
+               std::max(1, static_cast<int>(std::lround(q.src.width))),
+               std::max(1, static_cast<int>(std::lround(q.src.height)))};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (q.angle == 0.0f && flip == 0) {
+        SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);
+        return;
+    }
+    SDL_FPoint center{q.pivot.x * q.dst.width, q.pivot.y * q.dst.height};
+    SDL_RenderCopyExF(ctx_->renderer, t, &src, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              const RenderState& state) {
+    if (vertices.empty()) return;
+    for (int i : indices)
+        if (i < 0 || static_cast<size_t>(i) >= vertices.size()) throw RenderError("Geometry index out of range");
+    SDL_Texture* t = texture ? static_cast<SDL_Texture*>(Upload(*texture, state.effect)) : nullptr;
+    if (t) {
+        SDL_SetTextureBlendMode(t, ToSdl(state.blend));
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));
+    }
+    std::vector<SDL_Vertex> vs(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Color c = Color(vertices[i].color) * state.tint;
+        vs[i].position = {vertices[i].position.x, vertices[i].position.y};
+        vs[i].color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        vs[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+    }
+    ++stats_.draws;
+    SDL_RenderGeometry(ctx_->renderer, t, vs.data(), static_cast<int>(vs.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+Image SdlBackend::ReadPixels(const RectInt& rect) {
+    RectInt r = RectInt::Intersect(rect, {0, 0, targetWidth(), targetHeight()});
+    Image out(r.width, r.height);
+    if (r.empty()) return out;
+    SDL_Rect sr{r.x, r.y, r.width, r.height};
+    if (SDL_RenderReadPixels(ctx_->renderer, &sr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(), r.width * 4) != 0)
+        throw RenderError(std::string("Cannot read pixels back: ") + SDL_GetError());
+    return out;
+}
+
+}  // namespace Engine

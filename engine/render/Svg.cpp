@@ -1,0 +1,90 @@
+#include "engine/render/Svg.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderError.h"
+
+namespace Engine {
+
+namespace {
+struct GObjectDeleter {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct CairoDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+std::string TakeError(GError* err) {
+    std::string msg = err && err->message ? err->message : "unknown error";
+    if (err) g_error_free(err);
+    return msg;
+}
+constexpr int kMaxSide = 8192;
+}  // namespace
+
+Image Svg::Rasterise(std::span<const uint8_t> svg, float scale) {
+    if (svg.empty()) throw RenderError("Empty SVG");
+    if (!(scale > 0) || !std::isfinite(scale)) throw RenderError("Bad SVG scale");
+    GError* err = nullptr;
+    std::unique_ptr<RsvgHandle, GObjectDeleter> h(rsvg_handle_new_from_data(svg.data(), svg.size(), &err));
+    if (!h) throw RenderError("Invalid SVG: " + TakeError(err));
+
+    double w = 0, hgt = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h.get(), &w, &hgt)) {
+        // No absolute width and height: the view box gives the size.
+        gboolean hasW, hasH, hasBox;
+        RsvgLength lw, lh;
+        RsvgRectangle box;
+        rsvg_handle_get_intrinsic_dimensions(h.get(), &hasW, &lw, &hasH, &lh, &hasBox, &box);
+        if (!hasBox) throw RenderError("SVG without size or view box");
+        w = box.width;
+        hgt = box.height;
+    }
+    int pw = static_cast<int>(std::ceil(w * scale - 1e-3)), ph = static_cast<int>(std::ceil(hgt * scale - 1e-3));
+    if (pw <= 0 || ph <= 0 || pw > kMaxSide || ph > kMaxSide) throw RenderError("SVG size out of range");
+
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
+    if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) throw RenderError("Cannot make an SVG surface");
+    {
+        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surf.get()));
+        RsvgRectangle viewport{0, 0, w * scale, hgt * scale};
+        if (!rsvg_handle_render_document(h.get(), cr.get(), &viewport, &err))
+            throw RenderError("Cannot draw SVG: " + TakeError(err));
+    }
+    cairo_surface_flush(surf.get());
+    const unsigned char* data = cairo_image_surface_get_data(surf.get());
+    int stride = cairo_image_surface_get_stride(surf.get());
+    Image out(pw, ph);
+    for (int y = 0; y < ph; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < pw; ++x) {
+            uint32_t p = row[x];  // premultiplied, native-endian ARGB
+            uint32_t a = p >> 24;
+            auto un = [a](uint32_t c) -> uint8_t { return a ? static_cast<uint8_t>(std::min<uint32_t>(255, (c * 255 + a / 2) / a)) : 0; };
+            out.SetPixel(x, y, Color32(un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF), static_cast<uint8_t>(a)));
+        }
+    }
+    return out;
+}
+
+Image Svg::RasteriseFile(const std::filesystem::path& path, float scale) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw RenderError("Cannot open " + path.string());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    try {
+        return Rasterise(bytes, scale);
+    } catch (const RenderError& e) {
+        throw RenderError(path.filename().string() + ": " + e.what());
+    }
+}
+
+}  // namespace Engine

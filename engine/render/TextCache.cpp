@@ -1,0 +1,85 @@
+#include "engine/render/TextCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Font.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/SdlSurface.h"
+
+namespace Engine {
+
+namespace {
+
+std::string KeyOf(const std::string& text, const TextStyle& s) {
+    std::string k = s.font;
+    k += '\x1f' + std::to_string(s.size) + '\x1f' + std::to_string(s.maxWidth) + '\x1f' +
+         std::to_string(s.lineSpacing) + '\x1f' + std::to_string(static_cast<int>(s.align)) + '\x1f' +
+         std::to_string(s.outline) + '\x1f';
+    return k + text;
+}
+
+Image Rasterise(const std::string& text, const TextStyle& style) {
+    auto font = Font::Get(style.font);
+    auto* f = static_cast<TTF_Font*>(font->Handle(style.size));
+    auto lines = font->WrapLines(text, style.size, style.maxWidth);
+    int outline = std::max(0, style.outline);
+    TTF_SetFontOutline(f, outline);
+    std::vector<Image> rendered;
+    int width = 0;
+    for (auto& l : lines) {
+        if (l.empty()) {
+            rendered.emplace_back();
+            continue;
+        }
+        SdlSurfacePtr s(TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!s) {
+            TTF_SetFontOutline(f, 0);
+            throw RenderError(std::string("Cannot draw text: ") + TTF_GetError());
+        }
+        rendered.push_back(ImageFromSurface(s.get()));
+        width = std::max(width, rendered.back().width());
+    }
+    TTF_SetFontOutline(f, 0);
+    int lineHeight = TTF_FontLineSkip(f) + 2 * outline;
+    int step = lineHeight + static_cast<int>(std::lround(style.lineSpacing));
+    int n = static_cast<int>(lines.size());
+    int height = std::max(1, (n - 1) * step + lineHeight);
+    Image out(std::max(1, width), height);
+    for (int i = 0; i < n; ++i) {
+        const Image& li = rendered[static_cast<size_t>(i)];
+        int x = 0;
+        if (style.align == TextAlign::Center) x = (width - li.width()) / 2;
+        if (style.align == TextAlign::Right) x = width - li.width();
+        out.Blit(li, x, i * step);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> TextCache::Get(const std::string& text, const TextStyle& style) {
+    if (text.empty() || style.size <= 0) return nullptr;
+    std::string key = KeyOf(text, style);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        order_.splice(order_.begin(), order_, it->second.second);
+        return it->second.first;
+    }
+    auto tex = std::make_shared<Texture>(Rasterise(text, style));
+    order_.push_front(key);
+    entries_.emplace(std::move(key), std::make_pair(tex, order_.begin()));
+    while (entries_.size() > std::max<size_t>(1, capacity_)) {
+        entries_.erase(order_.back());
+        order_.pop_back();
+    }
+    return tex;
+}
+
+void TextCache::Clear() {
+    entries_.clear();
+    order_.clear();
+}
+
+}  // namespace Engine
