@@ -47,7 +47,7 @@ SoundSynth& SoundSynth::Tone(Wave wave, float startHz, float endHz, float at, fl
     double ratio = static_cast<double>(endHz) / startHz;
     for (size_t i = i0; i < i1; ++i) {
         float t = static_cast<float>(i - i0) / static_cast<float>(rate_);
-        double hz = startHz * std::pow(ratio, t / duration);
+        double hz = ratio == 1.0 ? startHz : startHz * std::pow(ratio, t / duration);
         phase += hz / rate_;
         mix_[i] += amplitude * Gain(env, t, duration) * Oscillate(wave, phase);
     }
