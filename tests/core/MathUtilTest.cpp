@@ -108,13 +108,8 @@ TEST(MathUtilRandom, ChoiceWithoutCandidatesThrows) {
 }
 
 TEST(MathUtilSeeded, KnownSequence) {
-    MathUtil::SeedRandomRange(0, 9, 6);  // sets the start state and draws
-    std::vector<int> got;
-    (void)MathUtil::SeedRandomRange(0, 0, 6);  // back to the start state
-    got.clear();
-    // SeedRandomRange(0, 0, 6) advanced once; restart by setting the state through the
-    // three-argument form's first draw instead.
-    got.push_back(MathUtil::SeedRandomRange(0, 9, 6));
+    // The three-argument form sets the state to 6 (the start state) before its draw.
+    std::vector<int> got{MathUtil::SeedRandomRange(0, 9, 6)};
     for (int i = 0; i < 4; ++i) got.push_back(MathUtil::SeedRandomRange(9));
     EXPECT_EQ(got, (std::vector<int>{4, 7, 3, 0, 4}));
     for (int i = 0; i < 50; ++i) {
