@@ -22,6 +22,7 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       const RenderState& state = {}) override;
     Image ReadPixels(const RectInt& rect) override;
+    using RenderBackend::ReadPixels;
 
     int presentedFrames() const { return presented_; }
 

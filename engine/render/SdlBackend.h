@@ -37,6 +37,7 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       const RenderState& state = {}) override;
     Image ReadPixels(const RectInt& rect) override;
+    using RenderBackend::ReadPixels;
 
     // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
     void* nativeWindow() const;

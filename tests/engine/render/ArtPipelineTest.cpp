@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/ArtPipeline.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/Svg.h"
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& p, const std::string& text) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+}
+
+const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#ff0000"/></svg>)";
+
+class ArtPipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("art_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "art" / "Icons");
+        Write(root / "art" / "Icons" / "square.svg", kSquare);
+        Write(root / "art" / "Icons" / "sprites.json", R"({"square": {"border": [2, 3, 4, 1], "pixelsPerUnit": 10}})");
+        options.sourceDir = root / "art";
+        options.cacheDir = root / "cache";
+        options.scale = 1.5f;
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+    ArtOptions options;
+    World world;
+};
+
+TEST_F(ArtPipelineTest, RasterisesAtTheScaleWithSettingsInPixels) {
+    ArtReport r;
+    auto atlases = ArtPipeline::Load(options, &r);
+    ASSERT_EQ(atlases.size(), 1u);
+    EXPECT_EQ(r.rasterised, 1);
+    EXPECT_EQ(r.sprites, 1);
+    auto s = atlases[0]->GetSprite("square");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->rect.size(), Vector2(30, 15));
+    EXPECT_EQ(s->border, (SpriteBorder{3, 5, 6, 2}));  // rounded to whole pixels
+    EXPECT_EQ(s->pixelsPerUnit, 15.0f);
+    EXPECT_EQ(s->authoredSize(), Vector2(20, 10));
+    Color32 mid = s->texture->GetPixel(static_cast<int>(s->rect.x) + 15, static_cast<int>(s->rect.y) + 7);
+    EXPECT_EQ(mid, Color32(255, 0, 0, 255));
+    EXPECT_EQ(Atlas::Find("Icons"), atlases[0]);
+}
+
+TEST_F(ArtPipelineTest, SecondStartReadsTheCacheAndChangedArtIsDrawnAgain) {
+    ArtReport first, second, third, rescaled;
+    auto a = ArtPipeline::Load(options, &first);
+    auto b = ArtPipeline::Load(options, &second);
+    EXPECT_EQ(first.rasterised, 1);
+    EXPECT_EQ(second.rasterised, 0);
+    EXPECT_EQ(second.cached, 1);
+    EXPECT_EQ(b[0]->texture()->image(), a[0]->texture()->image());
+    auto sa = a[0]->GetSprite("square"), sb = b[0]->GetSprite("square");
+    EXPECT_EQ(sb->rect, sa->rect);
+    EXPECT_EQ(sb->border, sa->border);
+    EXPECT_EQ(sb->pixelsPerUnit, sa->pixelsPerUnit);
+
+    Write(root / "art" / "Icons" / "square.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)");
+    auto c = ArtPipeline::Load(options, &third);
+    EXPECT_EQ(third.rasterised, 1);
+    auto sc = c[0]->GetSprite("square");
+    EXPECT_EQ(sc->texture->GetPixel(static_cast<int>(sc->rect.x) + 5, static_cast<int>(sc->rect.y) + 5),
+              Color32(0, 255, 0, 255));
+    options.scale = 2;
+    ArtPipeline::Load(options, &rescaled);
+    EXPECT_EQ(rescaled.rasterised, 1);
+}
+
+TEST_F(ArtPipelineTest, CorruptCacheIsIgnoredAndRewritten) {
+    ArtPipeline::Load(options);
+    Write(options.cacheDir / "Icons.png", "garbage");
+    LogCapture log;
+    ArtReport r;
+    auto a = ArtPipeline::Load(options, &r);
+    EXPECT_EQ(r.rasterised, 1);
+    EXPECT_TRUE(a[0]->GetSprite("square"));
+    EXPECT_TRUE(log.Has("unreadable"));
+    ArtPipeline::Load(options, &r);
+    EXPECT_EQ(r.cached, 1);
+}
+
+TEST_F(ArtPipelineTest, BrokenPictureIsSkippedAndReported) {
+    Write(root / "art" / "Icons" / "broken.svg", "<svg this is not xml");
+    LogCapture log;
+    auto a = ArtPipeline::Load(options);
+    EXPECT_TRUE(a[0]->GetSprite("square"));
+    EXPECT_FALSE(a[0]->GetSprite("broken"));
+    EXPECT_TRUE(log.Has("broken.svg"));
+}
+
+TEST_F(ArtPipelineTest, MissingFolderIsAnError) {
+    options.sourceDir = root / "nothing";
+    EXPECT_THROW(ArtPipeline::Load(options), RenderError);
+}
+
+TEST(Svg, ViewBoxOnlyPictureTakesItsSizeFromTheBox) {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4"><rect width="8" height="4" fill="#0000ff" fill-opacity="0.5"/></svg>)";
+    Image img = Svg::Rasterise(std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size()), 2);
+    EXPECT_EQ(img.width(), 16);
+    EXPECT_EQ(img.height(), 8);
+    Color32 p = img.GetPixel(8, 4);
+    EXPECT_EQ(p.b, 255);  // straight alpha, not premultiplied
+    EXPECT_NEAR(p.a, 128, 1);
+}
+
+TEST(Svg, ShippedTestPicturesRasterise) {
+    ArtOptions o;
+    o.sourceDir = fs::path(TAVIX_CONTENT_DIR) / "art";
+    World world;
+    ArtReport r;
+    auto atlases = ArtPipeline::Load(o, &r);
+    ASSERT_FALSE(atlases.empty());
+    auto samples = Atlas::Find("Samples");
+    ASSERT_TRUE(samples);
+    for (const char* n : {"panel", "button", "crate", "coin", "star"}) EXPECT_TRUE(samples->GetSprite(n)) << n;
+    EXPECT_FALSE(samples->GetSprite("panel")->border.isZero());
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/TextCache.h"
+
+using namespace Engine;
+using RenderTest::Solid;
+
+namespace {
+
+constexpr Color32 kBlack(0, 0, 0, 255), kWhite(255, 255, 255, 255), kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255),
+    kBlue(0, 0, 255, 255);
+
+class Backend : public RenderTest::SoftwareTarget {};
+
+TEST_F(Backend, ClipHidesWhatLiesOutside) {
+    struct Case {
+        RectInt clip;
+        RectInt expectLit;  // clip within the target
+    };
+    const Case cases[] = {
+        {{10, 10, 30, 20}, {10, 10, 30, 20}},
+        {{-20, -5, 50, 40}, {0, 0, 30, 35}},   // partly outside the target
+        {{190, 100, 40, 40}, {190, 100, 10, 20}},
+    };
+    for (const auto& c : cases) {
+        backend->SetClip(std::nullopt);
+        backend->Clear(Color::black());
+        backend->SetClip(c.clip);
+        backend->Draw(Solid(0, 0, kW, kH, Color::white()));
+        backend->SetClip(std::nullopt);
+        EXPECT_EQ(Lit({0, 0, kW, kH}), c.expectLit.width * c.expectLit.height);
+        EXPECT_EQ(Lit(c.expectLit), c.expectLit.width * c.expectLit.height);
+    }
+}
+
+TEST_F(Backend, EmptyClipHidesEverything) {
+    backend->SetClip(RectInt{300, 300, 10, 10});
+    backend->Draw(Solid(0, 0, kW, kH, Color::white()));
+    backend->SetClip(RectInt{10, 10, 0, 0});
+    backend->Draw(Solid(0, 0, kW, kH, Color::white()));
+    backend->SetClip(std::nullopt);
+    EXPECT_EQ(Lit({0, 0, kW, kH}), 0);
+}
+
+TEST_F(Backend, LaterDrawsCoverEarlierOnes) {
+    backend->Draw(Solid(10, 10, 50, 50, Color::red()));
+    backend->Draw(Solid(30, 30, 50, 50, Color::green()));
+    EXPECT_EQ(At(20, 20), kRed);
+    EXPECT_EQ(At(40, 40), kGreen);
+    backend->Draw(Solid(30, 30, 50, 50, Color::green()));
+    backend->Draw(Solid(10, 10, 50, 50, Color::red()));
+    EXPECT_EQ(At(40, 40), kRed);
+    EXPECT_EQ(At(70, 70), kGreen);
+}
+
+TEST_F(Backend, SlicedSpriteKeepsCornersAndStretchesTheRest) {
+    // 48 x 48: 16-pixel red corners, green edges, blue centre.
+    Image img(48, 48, kBlue);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            bool ex = x < 16 || x >= 32, ey = y < 16 || y >= 32;
+            if (ex && ey) img.SetPixel(x, y, kRed);
+            else if (ex || ey) img.SetPixel(x, y, kGreen);
+        }
+    Texture tex(img);
+    tex.filterMode = FilterMode::Point;
+    backend->DrawSliced(&tex, {}, 16, 16, 16, 16, {20, 10, 160, 100}, 1.0f, Color::white());
+    // Corners stay 16 x 16 wherever they are.
+    for (auto [x, y] : {std::pair{20, 10}, {35, 25}, {179, 10}, {164, 25}, {20, 109}, {179, 109}, {164, 94}})
+        EXPECT_EQ(At(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(At(37, 27), kBlue);
+    EXPECT_EQ(At(100, 12), kGreen);   // top edge stretched
+    EXPECT_EQ(At(22, 60), kGreen);    // left edge stretched
+    EXPECT_EQ(At(100, 60), kBlue);    // centre stretched
+    EXPECT_EQ(At(19, 60), kBlack);    // nothing outside dst
+}
+
+TEST_F(Backend, SlicedSpriteSmallerThanItsCornersShrinksThemEvenly) {
+    Image img(48, 48, kRed);
+    Texture tex(img);
+    tex.filterMode = FilterMode::Point;
+    backend->DrawSliced(&tex, {}, 16, 16, 16, 16, {0, 0, 20, 20}, 1.0f, Color::white(), {}, true);
+    EXPECT_EQ(Lit({0, 0, 20, 20}), 400);
+    EXPECT_EQ(Lit({20, 0, 10, 30}), 0);
+}
+
+TEST_F(Backend, TextureSourceRectAndColourTint) {
+    Image img(4, 2, kRed);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) img.SetPixel(x, y, kWhite);
+    Texture tex(img);
+    tex.filterMode = FilterMode::Point;
+    Quad q;
+    q.texture = &tex;
+    q.src = {2, 0, 2, 2};
+    q.dst = {0, 0, 20, 20};
+    q.color = Color(0, 1, 0, 1);
+    backend->Draw(q);
+    EXPECT_EQ(At(10, 10), kGreen);   // white part, tinted green; the red half never shows
+}
+
+TEST_F(Backend, RenderStatesChangeTheColour) {
+    Image img(2, 2, Color32(200, 40, 40, 255));
+    Texture tex(img);
+    struct Case {
+        RenderState state;
+        Color colour;
+        Color32 expect;
+    };
+    const Case cases[] = {
+        {{BlendMode::Alpha, ColorEffect::Normal, Color::white()}, Color::white(), Color32(200, 40, 40, 255)},
+        {{BlendMode::Alpha, ColorEffect::Grey, Color::white()}, Color::white(), Color32(88, 88, 88, 255)},
+        {{BlendMode::Alpha, ColorEffect::White, Color::white()}, Color(0, 0, 1, 1), kBlue},
+        {{BlendMode::Alpha, ColorEffect::Normal, Color(1, 1, 1, 0.5f)}, Color::white(), Color32(100, 20, 20, 255)},
+        {{BlendMode::Alpha, ColorEffect::Normal, Color(0.5f, 1, 1, 1)}, Color::white(), Color32(100, 40, 40, 255)},
+    };
+    for (const auto& c : cases) {
+        backend->Clear(Color::black());
+        Quad q;
+        q.texture = &tex;
+        q.dst = {0, 0, 10, 10};
+        q.color = c.colour;
+        backend->Draw(q, c.state);
+        Color32 got = At(5, 5);
+        EXPECT_NEAR(got.r, c.expect.r, 3);
+        EXPECT_NEAR(got.g, c.expect.g, 3);
+        EXPECT_NEAR(got.b, c.expect.b, 3);
+    }
+}
+
+TEST_F(Backend, AdditiveBlendAddsLight) {
+    backend->Draw(Solid(0, 0, 10, 10, Color(0.4f, 0, 0, 1)));
+    RenderState add;
+    add.blend = BlendMode::Additive;
+    backend->Draw(Solid(0, 0, 10, 10, Color(0.4f, 0.2f, 0, 1)), add);
+    Color32 p = At(5, 5);
+    EXPECT_NEAR(p.r, 204, 3);
+    EXPECT_NEAR(p.g, 51, 3);
+}
+
+TEST_F(Backend, ChangedPixelsAreUploadedAgainAfterApply) {
+    Texture tex(2, 2, kRed);
+    Quad q;
+    q.texture = &tex;
+    q.dst = {0, 0, 10, 10};
+    backend->Draw(q);
+    EXPECT_EQ(At(5, 5), kRed);
+    tex.SetPixels(Image(2, 2, kGreen));
+    tex.Apply();
+    backend->Draw(q);
+    EXPECT_EQ(At(5, 5), kGreen);
+}
+
+TEST_F(Backend, LabelTextIsPresentWhereItStands) {
+    TextCache cache;
+    TextStyle style;
+    style.size = 24;
+    auto tex = cache.Get("Merge 42", style);
+    ASSERT_TRUE(tex);
+    EXPECT_GT(tex->width(), 40);
+    EXPECT_EQ(cache.Get("Merge 42", style), tex);  // drawn once, then reused
+    Quad q;
+    q.texture = tex.get();
+    q.dst = {20, 30, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    q.color = Color::yellow();
+    backend->Draw(q);
+    RectInt where{20, 30, tex->width(), tex->height()};
+    EXPECT_GT(Lit(where), 60);
+    EXPECT_EQ(Lit({0, 0, kW, 30}), 0);
+    EXPECT_EQ(Lit({20 + tex->width(), 0, kW - 20 - tex->width(), kH}), 0);
+}
+
+TEST_F(Backend, RenderTextureCanBeDrawnAndReadBack) {
+    auto inner = std::make_shared<RenderTexture>(8, 8);
+    backend->SetTarget(inner.get());
+    backend->Clear(Color::blue());
+    backend->SetTarget(target.get());
+    Quad q;
+    q.texture = inner.get();
+    q.dst = {50, 50, 16, 16};
+    backend->Draw(q);
+    EXPECT_EQ(At(58, 58), kBlue);
+    EXPECT_EQ(At(70, 58), kBlack);
+    Image all = backend->ReadPixels();
+    EXPECT_EQ(all.width(), kW);
+    EXPECT_EQ(all.height(), kH);
+    EXPECT_EQ(all.GetPixel(58, 58), kBlue);
+}
+
+TEST(SdlBackendHeadless, OpensAWindowWithTheSoftwareRenderer) {
+    SdlBackendOptions o;
+    o.width = 540;
+    o.height = 960;
+    o.hidden = true;
+    SdlBackend b(o);  // the test environment selects the dummy video driver
+    EXPECT_TRUE(b.isSoftware());
+    EXPECT_EQ(b.width(), 540);
+    EXPECT_EQ(b.height(), 960);
+    b.BeginFrame();
+    b.Clear(Color::red());
+    b.Draw(Solid(0, 0, 10, 10, Color::green()));
+    EXPECT_EQ(b.ReadPixels({5, 5, 1, 1}).GetPixel(0, 0), kGreen);
+    EXPECT_EQ(b.ReadPixels({100, 100, 1, 1}).GetPixel(0, 0), kRed);
+    b.Present();
+}
+
+}  // namespace

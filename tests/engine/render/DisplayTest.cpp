@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color32 kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255), kGrey(20, 20, 20, 255);
+
+std::shared_ptr<Sprite> SolidSprite(Color32 c) {
+    auto s = std::make_shared<Sprite>();
+    s->texture = std::make_shared<Texture>(10, 10, c);
+    s->rect = {0, 0, 10, 10};
+    s->pixelsPerUnit = 10;  // one world unit
+    return s;
+}
+
+SpriteRenderer* Put(const std::string& name, Color32 c, Vector3 pos, int order, Transform* parent = nullptr) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->position(pos);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = SolidSprite(c);
+    r->sortingOrder = order;
+    return r;
+}
+
+// Software rendering of the world through a camera into a 100 x 100 texture (10 pixels a unit).
+class WorldRendering : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlBackendOptions o;
+        o.width = 64;
+        o.height = 64;
+        o.hidden = true;
+        o.forceSoftware = true;
+        o.vsync = false;
+        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        auto* go = GameObject::Create("camera");
+        go->transform()->position({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        camera->backgroundColor = Color(kGrey);
+        camera->targetTexture = std::make_shared<RenderTexture>(100, 100);
+    }
+    Color32 At(int x, int y) {
+        auto& b = display->backend();
+        b.SetTarget(camera->targetTexture.get());
+        Color32 c = b.ReadPixels({x, y, 1, 1}).GetPixel(0, 0);
+        b.SetTarget(nullptr);
+        return c;
+    }
+    World world;
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+};
+
+TEST_F(WorldRendering, SortingOrderDecidesWhatIsOnTop) {
+    Put("low", kGreen, {0.5f, 0, 0}, 0);
+    Put("high", kRed, {0, 0, 0}, 1);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(52, 50), kRed);     // overlap
+    EXPECT_EQ(At(58, 50), kGreen);   // green alone
+    EXPECT_EQ(At(20, 20), kGrey);    // background
+}
+
+TEST_F(WorldRendering, EqualOrdersDrawFartherZFirst) {
+    Put("near", kRed, {0, 0, 0}, 0);
+    Put("far", kGreen, {0.5f, 0, 5}, 0);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(52, 50), kRed);
+}
+
+TEST_F(WorldRendering, SortingGroupDrawsItsMembersAsOneUnit) {
+    auto* group = GameObject::Create("piece");
+    group->AddComponent<SortingGroup>()->sortingOrder = 5;
+    Put("inner", kBlue, {0, 0, 0}, -100, group->transform());
+    Put("outside", kRed, {0.5f, 0, 0}, 3);
+    auto* other = GameObject::Create("other");
+    other->AddComponent<SortingGroup>()->sortingOrder = 5;
+    Put("otherInner", kGreen, {0.2f, 0, 0}, 50, other->transform());
+    world.Step(1 / 60.0f);
+    // The blue member sits above the order-3 sprite despite its own -100; the second group of
+    // the same order draws wholly after the first, its order-50 member never mixing in between.
+    EXPECT_EQ(At(58, 50), kRed);
+    EXPECT_EQ(At(47, 50), kGreen);
+    EXPECT_EQ(At(46, 50), kBlue);
+}
+
+TEST_F(WorldRendering, CameraDrawsOnlyItsLayersAndDrawersComeAfterTheWorld) {
+    auto* r = Put("hidden", kRed, {0, 0, 0}, 0);
+    r->gameObject()->layer(5);
+    camera->cullingMask = ~(1u << 5);
+    int calls = 0;
+    int id = display->AddDrawer(0, [&](const DrawContext& ctx) {
+        ++calls;
+        Quad q;
+        q.dst = ctx.ToPixelRect({2, 2}, {3, 3});
+        q.color = Color(kBlue);
+        ctx.backend.Draw(q);
+    });
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGrey);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(At(75, 25), kBlue);  // world (2.5, 2.5)
+    display->RemoveDrawer(id);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(WorldRendering, ViewportClearsAndClipsToItsRect) {
+    camera->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // top-right quarter of the texture
+    Put("big", kRed, {0, 0, 0}, 0)->transform()->localScale({40, 40, 1});
+    display->backend().SetTarget(camera->targetTexture.get());
+    display->backend().Clear(Color::black());
+    display->backend().SetTarget(nullptr);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(75, 25), kRed);
+    EXPECT_EQ(At(25, 75), Color32(0, 0, 0, 255));  // outside the viewport: untouched
+}
+
+TEST_F(WorldRendering, MaterialEffectAppliesToTheSprite) {
+    auto* r = Put("flash", kRed, {0, 0, 0}, 0);
+    r->material()->shader(Shader::Register("Test/White", BlendMode::Alpha, ColorEffect::White));
+    r->color = Color(0, 0, 1, 1);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kBlue);
+}
+
+TEST_F(WorldRendering, TextRendererShowsItsText) {
+    auto* go = GameObject::Create("label");
+    auto* t = go->AddComponent<TextRenderer>();
+    t->text = "12";
+    t->fontSize = 2;
+    t->color = Color::white();
+    world.Step(1 / 60.0f);
+    int lit = 0;
+    for (int y = 38; y < 62; ++y)
+        for (int x = 35; x < 65; ++x) lit += At(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(At(10, 10), kGrey);
+}
+
+TEST_F(WorldRendering, CameraRenderDrawsIntoItsTargetOnDemand) {
+    Put("s", kGreen, {0, 0, 0}, 0);
+    camera->enabled(false);  // not drawn by the frame, only on request
+    world.Step(1 / 60.0f);
+    camera->Render();
+    EXPECT_EQ(At(50, 50), kGreen);
+}
+
+TEST(DisplayNull, FramesAreDeterministicAndCountDraws) {
+    World world;
+    Display display({DisplayBackend::Null, 540, 960});
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_NEAR(display.uiScale(), 0.5f, 1e-6f);
+    auto* cam = GameObject::Create("camera")->AddComponent<Camera>();
+    cam->orthographicSize = 5;
+    for (int i = 0; i < 10; ++i) Put("s" + std::to_string(i), kRed, {i * 0.5f - 2, 0, 0}, i % 3);
+    Put("offscreen", kRed, {100, 0, 0}, 0);
+    std::vector<int> draws;
+    for (int i = 0; i < 3; ++i) {
+        world.Step(1 / 60.0f);
+        draws.push_back(display.backend().stats().draws);
+    }
+    EXPECT_EQ(draws, (std::vector<int>{10, 10, 10}));  // the far sprite is culled
+    auto& null = static_cast<NullBackend&>(display.backend());
+    EXPECT_EQ(null.presentedFrames(), 3);
+    Image img = null.ReadPixels({0, 0, 4, 4});
+    EXPECT_EQ(img, Image(4, 4));
+}
+
+TEST(DisplayNull, OnlyOneAtATimeAndDetachesFromTheWorld) {
+    World world;
+    {
+        Display a({DisplayBackend::Null});
+        EXPECT_THROW(Display b({DisplayBackend::Null}), RenderError);
+        EXPECT_EQ(&Display::Get(), &a);
+    }
+    EXPECT_FALSE(Display::Exists());
+    world.Step(1 / 60.0f);  // the hook went with the display
+    Display again({DisplayBackend::Null});
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(static_cast<NullBackend&>(again.backend()).presentedFrames(), 1);
+}
+
+}  // namespace

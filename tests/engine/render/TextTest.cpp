@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderError.h"
+#include "engine/render/ShapeCache.h"
+#include "engine/render/TextCache.h"
+
+using namespace Engine;
+
+namespace {
+
+class FontTest : public ::testing::Test {
+protected:
+    World world;
+    std::shared_ptr<Font> font = Font::Get("DejaVuSans");
+};
+
+TEST_F(FontTest, MeasureGrowsWithTextAndSize) {
+    Vector2 a = font->Measure("ab", 20), b = font->Measure("abcd", 20), c = font->Measure("abcd", 40);
+    EXPECT_GT(a.x, 0);
+    EXPECT_GT(b.x, a.x);
+    EXPECT_NEAR(c.x, 2 * b.x, 3);
+    EXPECT_EQ(font->Measure("", 20).x, 0);
+    EXPECT_EQ(a.y, font->LineHeight(20));
+    EXPECT_GT(font->Measure("AB", 20).x, 0);
+}
+
+TEST_F(FontTest, WrapLinesBreaksAtSpacesAndInsideLongWords) {
+    float w = font->Measure("hello world", 20).x;
+    EXPECT_EQ(font->WrapLines("hello world", 20, w), (std::vector<std::string>{"hello world"}));
+    EXPECT_EQ(font->WrapLines("hello world", 20, w - 1), (std::vector<std::string>{"hello", "world"}));
+    EXPECT_EQ(font->WrapLines("a\nb\n\nc", 20, 0), (std::vector<std::string>{"a", "b", "", "c"}));
+    float narrow = font->Measure("abc", 20).x;
+    auto parts = font->WrapLines("abcdefgh", 20, narrow);
+    ASSERT_GE(parts.size(), 3u);
+    std::string joined;
+    for (auto& p : parts) {
+        EXPECT_LE(font->Measure(p, 20).x, narrow);
+        joined += p;
+    }
+    EXPECT_EQ(joined, "abcdefgh");
+    // Multi-byte characters are never split.
+    auto utf = font->WrapLines("ééééé", 20, font->Measure("é", 20).x);
+    EXPECT_EQ(utf.size(), 5u);
+    for (auto& p : utf) EXPECT_EQ(p, "é");
+    // Narrower than one character: one character per line, never an endless loop.
+    EXPECT_EQ(font->WrapLines("xyz", 20, 1).size(), 3u);
+}
+
+TEST_F(FontTest, MeasureWrappedCountsLinesAndSpacing) {
+    Vector2 one = font->MeasureWrapped("a", 20, 0);
+    Vector2 three = font->MeasureWrapped("a\nb\nc", 20, 0, 4);
+    EXPECT_EQ(three.y, 3 * one.y + 8);
+}
+
+TEST_F(FontTest, UnknownOrPathLikeFontsAreRefused) {
+    EXPECT_THROW(Font::Get("NoSuchFace"), RenderError);
+    EXPECT_THROW(Font::Get("../../etc/passwd"), RenderError);
+    EXPECT_TRUE(Font::Get("DejaVuSans-Bold"));
+}
+
+TEST_F(FontTest, TextCacheKeysOnStyleAndDropsTheLeastRecent) {
+    TextCache cache(2);
+    TextStyle s;
+    auto a = cache.Get("a", s);
+    TextStyle big = s;
+    big.size = 48;
+    auto aBig = cache.Get("a", big);
+    EXPECT_NE(a, aBig);
+    EXPECT_GT(aBig->height(), a->height());
+    EXPECT_EQ(cache.Get("a", s), a);  // "a" at 24 is now the most recent
+    cache.Get("b", s);                 // drops "a" at 48
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.Get("a", s), a);
+    EXPECT_NE(cache.Get("a", big), aBig);
+    EXPECT_EQ(cache.Get("", s), nullptr);
+}
+
+TEST_F(FontTest, WrappedTextTextureHoldsEveryLine) {
+    TextCache cache;
+    TextStyle s;
+    s.size = 20;
+    auto one = cache.Get("line", s);
+    auto two = cache.Get("line\nline", s);
+    EXPECT_EQ(two->width(), one->width());
+    EXPECT_GE(two->height(), 2 * static_cast<int>(font->LineHeight(20)) - 1);
+    // Glyphs are white so any colour can tint them.
+    bool sawWhite = false;
+    for (auto p : one->image().pixels()) sawWhite |= p.a == 255 && p.r == 255 && p.g == 255 && p.b == 255;
+    EXPECT_TRUE(sawWhite);
+}
+
+TEST(ShapeCache, ShapesAreRasterisedOnceAndAntiAliased) {
+    ShapeCache cache;
+    ShapeSpec circle{ShapeKind::Ellipse, 40, 40};
+    auto t = cache.Get(circle);
+    EXPECT_EQ(cache.Get(circle), t);
+    EXPECT_EQ(t->GetPixel(20, 20).a, 255);
+    EXPECT_EQ(t->GetPixel(0, 0).a, 0);
+    int partial = 0;
+    for (auto p : t->image().pixels()) partial += p.a > 0 && p.a < 255;
+    EXPECT_GT(partial, 20);
+
+    Image ring = ShapeCache::Rasterise({ShapeKind::RoundedRect, 40, 30, 8, 3});
+    EXPECT_EQ(ring.GetPixel(20, 15).a, 0);    // hollow centre
+    EXPECT_EQ(ring.GetPixel(20, 1).a, 255);   // inside the stroke
+    EXPECT_EQ(ring.GetPixel(0, 0).a, 0);      // rounded corner cut away
+    EXPECT_EQ(cache.Get({ShapeKind::Rect, 0, 10}), nullptr);
+}
+
+}  // namespace
