@@ -1,0 +1,133 @@
+#include "engine/storage/PrefStore.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PrefStoreSqlite.h"
+
+namespace Engine {
+
+namespace {
+
+std::unique_ptr<PrefStore>& CurrentSlot() {
+    static std::unique_ptr<PrefStore> current;
+    return current;
+}
+uint64_t currentGeneration = 0;
+
+}  // namespace
+
+PrefStore::PrefStore(std::unique_ptr<PrefStoreBackend> backend, PrefMap entries)
+    : backend_(std::move(backend)), entries_(std::move(entries)) {}
+
+PrefStore::~PrefStore() = default;
+
+std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
+    PrefMap entries;
+    auto backend = PrefStoreSqlite::OpenOrRecover(file, entries);
+    if (!backend) return InMemory();
+    return std::make_unique<PrefStore>(std::move(backend), std::move(entries));
+}
+
+std::unique_ptr<PrefStore> PrefStore::InMemory() { return std::make_unique<PrefStore>(); }
+
+bool PrefStore::HasKey(const std::string& key) const { return entries_.contains(key); }
+
+std::optional<PrefKind> PrefStore::KindOf(const std::string& key) const {
+    const PrefValue* v = Find(key);
+    if (!v) return std::nullopt;
+    return Engine::KindOf(*v);
+}
+
+const PrefValue* PrefStore::Find(const std::string& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+int32_t PrefStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    const PrefValue* v = Find(key);
+    const auto* p = v ? std::get_if<int32_t>(v) : nullptr;
+    return p ? *p : defaultValue;
+}
+
+float PrefStore::GetFloat(const std::string& key, float defaultValue) const {
+    const PrefValue* v = Find(key);
+    const auto* p = v ? std::get_if<float>(v) : nullptr;
+    return p ? *p : defaultValue;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    const PrefValue* v = Find(key);
+    const auto* p = v ? std::get_if<std::string>(v) : nullptr;
+    return p ? *p : defaultValue;
+}
+
+std::vector<std::string> PrefStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(entries_.size());
+    for (const auto& [k, v] : entries_) keys.push_back(k);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool PrefStore::SetInt(const std::string& key, int32_t value) { return Apply({PrefChange::Set(key, value)}); }
+bool PrefStore::SetFloat(const std::string& key, float value) { return Apply({PrefChange::Set(key, value)}); }
+bool PrefStore::SetString(const std::string& key, const std::string& value) {
+    return Apply({PrefChange::Set(key, value)});
+}
+bool PrefStore::DeleteKey(const std::string& key) { return Apply({PrefChange::Delete(key)}); }
+
+bool PrefStore::Apply(std::initializer_list<PrefChange> changes) {
+    return Apply(std::span<const PrefChange>(changes.begin(), changes.size()));
+}
+
+bool PrefStore::Apply(std::span<const PrefChange> changes) {
+    if (changes.empty()) return true;
+    if (backend_) {
+        std::string error;
+        if (!backend_->Apply(changes, error)) {
+            Log::Error("Preference store: write failed, nothing was changed: " + error);
+            return false;
+        }
+    }
+    for (const auto& c : changes) {
+        if (c.value)
+            entries_.insert_or_assign(c.key, *c.value);
+        else
+            entries_.erase(c.key);
+    }
+    return true;
+}
+
+bool PrefStore::DeleteAll() {
+    if (backend_) {
+        std::string error;
+        if (!backend_->Clear(error)) {
+            Log::Error("Preference store: clearing failed, nothing was changed: " + error);
+            return false;
+        }
+    }
+    entries_.clear();
+    return true;
+}
+
+PrefStore& PrefStore::Current() {
+    auto& slot = CurrentSlot();
+    if (!slot) {
+        Log::Warning("Preference store: none opened yet; values are kept in memory only");
+        slot = InMemory();
+        ++currentGeneration;
+    }
+    return *slot;
+}
+
+void PrefStore::SetCurrent(std::unique_ptr<PrefStore> store) {
+    auto& slot = CurrentSlot();
+    slot.reset();
+    slot = std::move(store);
+    ++currentGeneration;
+}
+
+uint64_t PrefStore::generation() { return currentGeneration; }
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/storage/PrefStoreBackend.h"
+#include "engine/storage/PrefStoreValue.h"
+
+namespace Engine {
+
+// Key-value preferences (integers, floats, texts). Reads come from an in-memory cache; writes go
+// through to the back-end at once, each call in one transaction, and reach the cache only once
+// stored. A key read as a kind other than the one it holds gives the default.
+// Main thread only.
+class PrefStore {
+public:
+    // A store over `backend` holding `entries` already (a null backend keeps everything in memory).
+    explicit PrefStore(std::unique_ptr<PrefStoreBackend> backend = nullptr, PrefMap entries = {});
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // The SQLite store in `file` (WAL mode), its folder made when missing. A damaged file is moved
+    // aside with a logged error and the store starts empty; a file that cannot be opened at all
+    // gives a memory-only store, also with a logged error. Never null.
+    static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
+    // A store that keeps nothing beyond the process (tests).
+    static std::unique_ptr<PrefStore> InMemory();
+
+    bool HasKey(const std::string& key) const;
+    std::optional<PrefKind> KindOf(const std::string& key) const;
+    const PrefValue* Find(const std::string& key) const;
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    std::vector<std::string> Keys() const;
+    size_t size() const { return entries_.size(); }
+
+    // Each returns whether the change was stored; a failure is logged and changes nothing.
+    bool SetInt(const std::string& key, int32_t value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Several changes in one transaction: all are stored, or none.
+    bool Apply(std::span<const PrefChange> changes);
+    bool Apply(std::initializer_list<PrefChange> changes);
+
+    // Whether the entries outlast the process.
+    bool persistent() const { return backend_ != nullptr; }
+
+    // The process-wide store behind the static preference calls. Until one is installed a
+    // memory-only store stands in (with a warning), so early reads never crash.
+    static PrefStore& Current();
+    static void SetCurrent(std::unique_ptr<PrefStore> store);
+    // Counts installations of the current store, so layers that derive state from its entries
+    // know when to derive it again.
+    static uint64_t generation();
+
+private:
+    std::unique_ptr<PrefStoreBackend> backend_;
+    PrefMap entries_;
+};
+
+}  // namespace Engine

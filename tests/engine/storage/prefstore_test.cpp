@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefStore.h"
+#include "engine/storage/PrefStoreSqlite.h"
+#include "prefstore_temp_dir.h"
+
+using namespace Engine;
+
+namespace {
+
+// Runs one SQL text on the file outside the store, as another program would.
+std::string RawQuery(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    std::string out;
+    char* err = nullptr;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* o, int n, char** v, char**) {
+            auto& s = *static_cast<std::string*>(o);
+            for (int i = 0; i < n; ++i) s += (v[i] ? v[i] : "NULL") + std::string(i + 1 < n ? "|" : "\n");
+            return 0;
+        },
+        &out, &err);
+    if (err) {
+        out = std::string("ERR:") + err;
+        sqlite3_free(err);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// A back-end that refuses every write, to show that a failed write leaves the cache alone.
+class RefusingBackend final : public PrefStoreBackend {
+public:
+    bool Apply(std::span<const PrefChange>, std::string& error) override {
+        error = "disk full";
+        return false;
+    }
+    bool Clear(std::string& error) override {
+        error = "disk full";
+        return false;
+    }
+};
+
+struct StoreKind {
+    const char* name;
+    bool sqlite;
+};
+
+class PrefStoreKinds : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        store = GetParam().sqlite ? PrefStore::Open(dir / "prefs.db") : PrefStore::InMemory();
+    }
+    PrefStoreTempDir dir;
+    std::unique_ptr<PrefStore> store;
+};
+
+}  // namespace
+
+TEST_P(PrefStoreKinds, KindsDefaultsAndDeletes) {
+    EXPECT_EQ(store->persistent(), GetParam().sqlite);
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("a", 7), 7);
+
+    EXPECT_TRUE(store->SetInt("a", -5));
+    EXPECT_TRUE(store->SetFloat("f", 0.1f));
+    EXPECT_TRUE(store->SetString("s", std::string("x|y\0z", 5)));
+    EXPECT_EQ(store->GetInt("a", 7), -5);
+    EXPECT_EQ(store->GetFloat("f", 2.0f), 0.1f);
+    EXPECT_EQ(store->GetString("s", "d"), std::string("x|y\0z", 5));
+
+    // A key read as another kind gives the default.
+    EXPECT_EQ(store->GetFloat("a", 2.0f), 2.0f);
+    EXPECT_EQ(store->GetString("a", "d"), "d");
+    EXPECT_EQ(store->GetInt("f", 3), 3);
+    EXPECT_EQ(store->GetInt("s", 3), 3);
+    EXPECT_EQ(store->KindOf("a"), PrefKind::Int);
+
+    // A key changes kind when written as another.
+    EXPECT_TRUE(store->SetString("a", "now text"));
+    EXPECT_EQ(store->GetInt("a", 7), 7);
+    EXPECT_EQ(store->GetString("a"), "now text");
+
+    EXPECT_TRUE(store->DeleteKey("a"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_TRUE(store->DeleteKey("never there"));
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"f", "s"}));
+    EXPECT_TRUE(store->DeleteAll());
+    EXPECT_EQ(store->size(), 0u);
+}
+
+TEST_P(PrefStoreKinds, ApplyWritesSeveralKeysTogether) {
+    ASSERT_TRUE(store->Apply({PrefChange::Set("k", 1), PrefChange::Set("k_check", std::string("c")),
+                              PrefChange::Delete("absent")}));
+    EXPECT_EQ(store->GetInt("k"), 1);
+    EXPECT_EQ(store->GetString("k_check"), "c");
+    ASSERT_TRUE(store->Apply({PrefChange::Delete("k"), PrefChange::Delete("k_check")}));
+    EXPECT_EQ(store->size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PrefStoreKinds, ::testing::Values(StoreKind{"Memory", false}, StoreKind{"Sqlite", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrefStoreSqlite, ValuesOutliveTheStoreAndTheFileIsWal) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "sub" / "prefs.db";  // a missing folder is made
+    {
+        auto store = PrefStore::Open(file);
+        ASSERT_TRUE(store->persistent());
+        store->SetInt("i", 2147483647);
+        store->SetInt("n", -2147483647 - 1);
+        store->SetFloat("f", -1.25e-20f);
+        store->SetFloat("nan", std::nanf(""));
+        store->SetFloat("inf", INFINITY);
+        store->SetString("utf", "Grüße 漢字");
+        store->SetString("empty", "");
+        store->SetInt("gone", 1);
+        store->DeleteKey("gone");
+        EXPECT_EQ(RawQuery(file, "PRAGMA journal_mode"), "wal\n");
+    }
+    auto store = PrefStore::Open(file);
+    EXPECT_EQ(store->GetInt("i"), 2147483647);
+    EXPECT_EQ(store->GetInt("n"), -2147483647 - 1);
+    EXPECT_EQ(store->GetFloat("f"), -1.25e-20f);
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+    EXPECT_EQ(store->GetFloat("inf"), INFINITY);
+    EXPECT_EQ(store->GetString("utf"), "Grüße 漢字");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->size(), 7u);
+    store->DeleteAll();
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->size(), 0u);
+}
+
+TEST(PrefStoreSqlite, UnreadableRowsAreSkippedNotTrusted) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    PrefStore::Open(file)->SetInt("good", 1);
+    // Rows another program left with a kind that does not fit the value, or out of range.
+    RawQuery(file, "INSERT INTO prefs VALUES('text-as-int', 1, 'abc'), ('big', 1, 4294967296), ('odd', 9, 1)");
+    LogCapture log;
+    auto store = PrefStore::Open(file);
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"good"});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "3 unreadable entries"), 1);
+}
+
+TEST(PrefStore, FailedWriteChangesNothingAndIsLogged) {
+    Log::SetEcho(false);
+    PrefStore store(std::make_unique<RefusingBackend>(), PrefMap{{"k", PrefValue(1)}});
+    LogCapture log;
+    EXPECT_FALSE(store.SetInt("k", 2));
+    EXPECT_FALSE(store.Apply({PrefChange::Set("a", 1), PrefChange::Delete("k")}));
+    EXPECT_FALSE(store.DeleteAll());
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "disk full"), 3);
+}
+
+TEST(PrefStore, CurrentStoreAndStaticCalls) {
+    Log::SetEcho(false);
+    PrefStore::SetCurrent(PrefStore::InMemory());
+    auto gen = PrefStore::generation();
+    PlayerPrefs::SetInt("x", 3);
+    EXPECT_EQ(PrefStore::Current().GetInt("x"), 3);
+    PrefStore::SetCurrent(PrefStore::InMemory());
+    EXPECT_EQ(PrefStore::generation(), gen + 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("x"));
+}
+
+// --- damaged files ---
+
+namespace {
+
+// Writes enough entries that the file spans many pages, then closes it (folding the log in).
+std::filesystem::path MakeFilledFile(const PrefStoreTempDir& dir) {
+    auto file = dir / "prefs.db";
+    auto store = PrefStore::Open(file);
+    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    return file;
+}
+
+void ExpectFreshWorkingStore(const PrefStoreTempDir& dir, const std::filesystem::path& file, const std::string& what) {
+    LogCapture log;
+    auto store = PrefStore::Open(file);
+    EXPECT_EQ(log.Count(LogLevel::Error, "is damaged"), 1) << what;
+    EXPECT_EQ(log.Count(LogLevel::Error, "started empty"), 1) << what;
+    EXPECT_TRUE(store->persistent()) << what;
+    EXPECT_EQ(store->size(), 0u) << what;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db.damaged")) << what;
+    EXPECT_TRUE(store->SetInt("after", 1)) << what;
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("after"), 1) << what;
+    EXPECT_EQ(RawQuery(file, "PRAGMA integrity_check"), "ok\n") << what;
+}
+
+}  // namespace
+
+TEST(PrefStoreDamage, TruncatedFile) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = MakeFilledFile(dir);
+    auto size = std::filesystem::file_size(file);
+    ASSERT_GT(size, 8 * 4096u);
+    std::filesystem::resize_file(file, size / 2);
+    ExpectFreshWorkingStore(dir, file, "truncated");
+}
+
+TEST(PrefStoreDamage, RandomBytes) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    std::mt19937 gen(12345);
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 20000; ++i) out.put(static_cast<char>(gen() & 0xFF));
+    out.close();
+    ExpectFreshWorkingStore(dir, file, "random bytes");
+}
+
+TEST(PrefStoreDamage, ScribbledPagesAndForeignLayout) {
+    Log::SetEcho(false);
+    {
+        PrefStoreTempDir dir;
+        auto file = MakeFilledFile(dir);
+        // Overwrite the middle of the file, leaving the header sound.
+        std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(3 * 4096 + 100);
+        for (int i = 0; i < 3 * 4096; ++i) f.put(static_cast<char>(0x5A));
+        f.close();
+        ExpectFreshWorkingStore(dir, file, "scribbled");
+    }
+    {
+        PrefStoreTempDir dir;
+        auto file = dir / "prefs.db";
+        RawQuery(file, "CREATE TABLE prefs(x)");
+        ExpectFreshWorkingStore(dir, file, "foreign layout");
+    }
+}
+
+TEST(PrefStoreDamage, SecondDamagedFileGetsItsOwnName) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    for (int round = 0; round < 2; ++round) {
+        std::ofstream(file, std::ios::binary) << std::string(5000, 'x');
+        PrefStore::Open(file);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db.damaged-2"));
+}
+
+TEST(PrefStoreDamage, UnopenableFileGivesMemoryStoreWithError) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    std::filesystem::create_directories(dir / "prefs.db");  // a folder where the file should be
+    LogCapture log;
+    auto store = PrefStore::Open(dir / "prefs.db");
+    EXPECT_FALSE(store->persistent());
+    EXPECT_EQ(log.Count(LogLevel::Error, "in memory only"), 1);
+    EXPECT_TRUE(store->SetInt("k", 1));
+    EXPECT_EQ(store->GetInt("k"), 1);
+}
