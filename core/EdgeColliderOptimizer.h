@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/Collider2D.h"
+
+namespace Tavix {
+
+// Traces the surface of a polygon collider into an edge collider with a fan of parallel rays.
+class EdgeColliderOptimizer : public Engine::Component {
+public:
+    Engine::Vector2 edgeNormalOpposite{0, -1};
+    int rayBudget = 1000;
+    double tolerance = 0;
+    Engine::EdgeCollider2D* coll = nullptr;
+    Engine::PolygonCollider2D* polygon = nullptr;
+
+    // Runs when the settings change while authoring.
+    void OnValidate();
+};
+
+// Outline paths of a polygon collider, kept as data.
+class PolygonColliderOptimizer : public Engine::Component {
+public:
+    Engine::PolygonCollider2D* coll = nullptr;
+    std::vector<std::vector<Engine::Vector2>> paths;
+    double tolerance = 0;
+};
+
+}  // namespace Tavix
