@@ -142,7 +142,10 @@ std::string Culture::FormatGrouped(int64_t value) {
     return out;
 }
 
-std::string Culture::FormatGroupedFixed(double value, int decimals) {
+std::string Culture::FormatFixed(double value, int decimals) { return Fixed(value, decimals, false); }
+std::string Culture::FormatGroupedFixed(double value, int decimals) { return Fixed(value, decimals, true); }
+
+std::string Culture::Fixed(double value, int decimals, bool grouped) {
     const NumberFormat& nf = Current();
     if (decimals < 0) decimals = 0;
     if (std::isnan(value)) return "NaN";
@@ -181,7 +184,7 @@ std::string Culture::FormatGroupedFixed(double value, int decimals) {
         }
     }
     std::string out = (value < 0 && nonZero) ? nf.negativeSign : std::string();
-    out += GroupDigits(intPart);
+    out += grouped ? GroupDigits(intPart) : intPart;
     if (decimals > 0) {
         out += nf.decimalSeparator;
         out += frac;

@@ -48,6 +48,8 @@ public:
     // Fixed decimals with group separators ("N<decimals>"): the value is first taken to 15
     // significant digits, then rounded to the decimals with halves away from zero.
     static std::string FormatGroupedFixed(double value, int decimals);
+    // The same without group separators ("F<decimals>").
+    static std::string FormatFixed(double value, int decimals);
 
     // Parsers in the current culture; they throw FormatException on a malformed text and
     // OverflowException on a value outside the type.
@@ -60,6 +62,9 @@ public:
 
     // Groups an unsigned run of digits by three with the culture's separator.
     static std::string GroupDigits(std::string_view digits);
+
+private:
+    static std::string Fixed(double value, int decimals, bool grouped);
 };
 
 }  // namespace Tavix
