@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/DataFolder.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
+    if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
