@@ -155,7 +155,9 @@ void SequenceCore::Apply(float loopTime, int loopIndex) {
                       : EasedFraction(loopTime) * duration;
     if (loopIndex != lastLoop_) {
         if (loopType == LoopType::Restart) {
-            // A new loop starts from the beginning: put every started part back to its start.
+            // Finish the loop being left, so its parts end and call back, then put every started
+            // part back to its start for the new loop.
+            if (loopIndex > lastLoop_) Drive(duration);
             for (auto it = children_.rbegin(); it != children_.rend() && !killed; ++it)
                 if (it->tween->started && !it->tween->killed) it->tween->SeekTo(0.0f);
             lastLocal_ = 0.0f;

@@ -383,3 +383,24 @@ TEST(TweenWorlds, TweensDoNotOutliveTheirWorld) {
     w2.Step(1.0f);
     EXPECT_FLOAT_EQ(v, 0.2f);
 }
+
+TEST_F(TweenTest, ARestartingSequencePutsItsPartsBackAtEachLoop) {
+    auto* go = GameObject::Create("piece");
+    auto* tr = go->transform();
+    int xDone = 0, yDone = 0;
+    auto seq = Tweens::NewSequence();
+    seq.Insert(0.0f, Tweens::LocalMoveX(tr, 2.0f, 1.0f).OnComplete([&] { ++xDone; }));
+    seq.Insert(1.0f, Tweens::LocalMoveY(tr, 4.0f, 1.0f).OnComplete([&] { ++yDone; }));
+    seq.SetLoops(2, LoopType::Restart);
+    world.Steps(3, 0.5f);
+    EXPECT_EQ(tr->localPosition(), (Vector3{2, 2, 0}));
+    world.Step(0.75f);  // past the loop's end: the parts finish, then start over
+    EXPECT_EQ(yDone, 1);
+    EXPECT_EQ(tr->localPosition(), (Vector3{0.5f, 0, 0}));
+    EXPECT_EQ(seq.CompletedLoops(), 1);
+    world.Steps(4, 0.5f);
+    EXPECT_EQ(tr->localPosition(), (Vector3{2, 4, 0}));
+    EXPECT_EQ(xDone, 2);
+    EXPECT_EQ(yDone, 2);
+    EXPECT_FALSE(seq.IsActive());
+}
