@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderError.h"
+#include "engine/render/Resample.h"
 
 namespace Engine {
 
@@ -19,6 +21,27 @@ struct SdlBackend::Context {
     bool software = false;
     std::string rendererName;
     std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
+
+    // The software renderer is slow at scaled copies; a texture area drawn at the same other size
+    // again (in this frame or the next) gets a resized copy that is then blitted one to one.
+    struct ScaledKey {
+        uint64_t id, version;
+        int sx, sy, sw, sh, dw, dh;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            uint64_t h = k.id * 1099511628211ull ^ k.version;
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    struct ScaledEntry {
+        std::shared_ptr<Texture> texture;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled;
+    uint64_t frame = 1;
 };
 
 namespace {
@@ -107,6 +130,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Conte
 SdlBackend::~SdlBackend() {
     if (target_) SDL_SetRenderTarget(ctx_->renderer, nullptr);
     ctx_->white.reset();
+    ctx_->scaled.clear();  // their handles hold the context: break the cycle
     // SDL frees the renderer's textures with it; handles still held elsewhere then release nothing.
     SDL_DestroyRenderer(ctx_->renderer);
     ctx_->renderer = nullptr;
@@ -183,6 +207,40 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
     return t;
 }
 
+void SdlBackend::BeginFrame() {
+    RenderBackend::BeginFrame();
+    ++ctx_->frame;
+    // Resized copies not drawn for a while go; so do all unused ones if there are too many.
+    constexpr uint64_t kKeepFrames = 120;
+    constexpr size_t kMaxCopies = 4096;
+    if (ctx_->frame % kKeepFrames == 0 || ctx_->scaled.size() > kMaxCopies) {
+        uint64_t keepFrom = ctx_->scaled.size() > kMaxCopies ? ctx_->frame - 1
+                            : ctx_->frame > kKeepFrames   ? ctx_->frame - kKeepFrames
+                                                          : 0;
+        std::erase_if(ctx_->scaled, [keepFrom](const auto& kv) { return kv.second.lastFrame < keepFrom; });
+    }
+}
+
+const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst) {
+    int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    int dw = static_cast<int>(std::lround(dst.x + dst.w)) - x0, dh = static_cast<int>(std::lround(dst.y + dst.h)) - y0;
+    if (dw <= 0 || dh <= 0 || (dw == src.w && dh == src.h)) return nullptr;
+    constexpr int kMaxCopyPixels = 1 << 20;
+    if (dw > kMaxCopyPixels / dh) return nullptr;
+    Context::ScaledKey key{texture.instanceId(), texture.version(), src.x, src.y, src.w, src.h, dw, dh};
+    auto [it, fresh] = ctx_->scaled.try_emplace(key);
+    auto& e = it->second;
+    uint64_t last = e.lastFrame;
+    e.lastFrame = ctx_->frame;
+    if (!e.texture) {
+        if (fresh || last + 1 < ctx_->frame) return nullptr;  // first sight: maybe an animated size
+        Image area = texture.image().Crop({src.x, src.y, src.w, src.h});
+        e.texture = std::make_shared<Texture>(Resample(area, dw, dh, texture.filterMode == FilterMode::Point));
+    }
+    dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(dw), static_cast<float>(dh)};
+    return e.texture.get();
+}
+
 void SdlBackend::SetTarget(RenderTexture* target) {
     if (target == target_) return;
     SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
@@ -232,16 +290,22 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
         return;
     }
     const Texture* tex = q.texture ? q.texture : ctx_->white.get();
-    auto* t = static_cast<SDL_Texture*>(Upload(*tex, state.effect));
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, ToSdl(state.blend));
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
     SDL_Rect src{0, 0, tex->width(), tex->height()};
     if (q.texture && q.src.width > 0 && q.src.height > 0)
         src = {static_cast<int>(std::lround(q.src.x)), static_cast<int>(std::lround(q.src.y)),
                std::max(1, static_cast<int>(std::lround(q.src.width))),
                std::max(1, static_cast<int>(std::lround(q.src.height)))};
+    if (ctx_->software && q.texture && q.texture->isReadable() && q.angle == 0.0f) {
+        if (const Texture* resized = ScaledCopy(*q.texture, src, dst)) {
+            tex = resized;
+            src = {0, 0, tex->width(), tex->height()};
+        }
+    }
+    auto* t = static_cast<SDL_Texture*>(Upload(*tex, state.effect));
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, ToSdl(state.blend));
+    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(c.a));
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (q.angle == 0.0f && flip == 0) {
         SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);

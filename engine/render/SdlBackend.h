@@ -3,6 +3,9 @@
 
 #include "engine/render/RenderBackend.h"
 
+struct SDL_Rect;
+struct SDL_FRect;
+
 namespace Engine {
 
 struct SdlBackendOptions {
@@ -25,6 +28,7 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     std::string name() const override;  // "sdl:<renderer name>"
+    void BeginFrame() override;
     int width() const override;
     int height() const override;
     bool isSoftware() const;
@@ -46,6 +50,7 @@ public:
 
 private:
     void* Upload(const Texture& texture, ColorEffect effect);
+    const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
     std::shared_ptr<Context> ctx_;
 };
 

@@ -207,3 +207,41 @@ TEST(SdlBackendHeadless, OpensAWindowWithTheSoftwareRenderer) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Engine;
+
+class ScaledDraws : public RenderTest::SoftwareTarget {};
+
+// Scaled copies are resized once and reused on the software renderer; they must look like the
+// direct scaled draw and follow pixel changes.
+TEST_F(ScaledDraws, ResizedCopyMatchesAndFollowsChanges) {
+    Image img(8, 8, Color32(255, 0, 0, 255));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) img.SetPixel(x, y, Color32(0, 0, 255, 255));
+    Texture tex(img);
+    Quad q;
+    q.texture = &tex;
+    q.dst = {10, 10, 40, 40};
+    std::vector<Image> frames;
+    for (int i = 0; i < 3; ++i) {
+        backend->BeginFrame();
+        backend->SetTarget(target.get());
+        backend->Clear(Color::black());
+        backend->Draw(q);
+        frames.push_back(backend->ReadPixels({10, 10, 40, 40}));
+    }
+    for (auto [x, y] : {std::pair{2, 20}, {37, 20}, {10, 5}, {30, 35}})
+        for (size_t f = 1; f < frames.size(); ++f) {
+            Color32 a = frames[0].GetPixel(x, y), b = frames[f].GetPixel(x, y);
+            EXPECT_NEAR(a.r, b.r, 8) << x << "," << y;
+            EXPECT_NEAR(a.b, b.b, 8) << x << "," << y;
+        }
+    tex.SetPixels(Image(8, 8, Color32(0, 255, 0, 255)));
+    tex.Apply();
+    backend->Draw(q);
+    EXPECT_EQ(backend->ReadPixels({30, 30, 1, 1}).GetPixel(0, 0), Color32(0, 255, 0, 255));
+}
+
+}  // namespace
