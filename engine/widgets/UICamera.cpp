@@ -25,6 +25,9 @@ Ref<GameObject> g_hovered;
 Ref<GameObject> g_selected;
 Ref<GameObject> g_fallThrough;
 Ref<GameObject> g_generic;
+// Last click, kept across pointer records (a touch record ends with its finger).
+Ref<GameObject> g_lastClicked;
+float g_lastClickTime = -1000.0f;
 
 bool AnyFingerDown() {
     for (auto& [id, t] : Touches())
@@ -366,12 +369,14 @@ void UICamera::HandlePointerUp(UITouch& t, bool mouse) {
             Notify(target, [](UIEventHandler& h) { h.OnClick(); });
             float now = Time::unscaledTime();
             float dct = mainCamera() ? mainCamera()->doubleClickTime : 0.35f;
-            if (t.lastClicked.get() == target && now - t.clickTime < dct) {
+            if (g_lastClicked.get() == target && now - g_lastClickTime < dct) {
                 Notify(target, [](UIEventHandler& h) { h.OnDoubleClick(); });
-                t.clickTime = -1000.0f;  // a third click starts a new pair
+                g_lastClickTime = -1000.0f;  // a third click starts a new pair
             } else {
-                t.clickTime = now;
+                g_lastClickTime = now;
             }
+            g_lastClicked = target;
+            t.clickTime = now;
             t.lastClicked = target;
         }
     }
@@ -483,6 +488,8 @@ void UICamera::ResetInput() {
     Touches().clear();
     g_hovered.reset();
     g_selected.reset();
+    g_lastClicked.reset();
+    g_lastClickTime = -1000.0f;
     currentTouch = nullptr;
     currentTouchID = -100;
 }
