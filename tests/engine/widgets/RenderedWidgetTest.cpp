@@ -1,0 +1,162 @@
+#include "WidgetFixture.h"
+
+#include <memory>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UISprite.h"
+#include "engine/widgets/UITexture.h"
+
+namespace Engine::testing {
+namespace {
+
+const Color32 kBack(40, 40, 40), kRed(220, 0, 0), kGreen(0, 200, 0), kBlue(0, 0, 220);
+
+// The UI drawn by the software renderer into a 216 x 384 texture: the 1080-unit canvas at
+// 0.2 pixels a unit, canvas origin at pixel (108, 192).
+class RenderedWidgetTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        SdlBackendOptions o;
+        o.width = 64;
+        o.height = 64;
+        o.hidden = true;
+        o.forceSoftware = true;
+        o.vsync = false;
+        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        GameObject* go = cam->gameObject();
+        go->transform()->position({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->fitWidth = Camera::kUiWidth;
+        camera->backgroundColor = Color(kBack);
+        camera->targetTexture = std::make_shared<RenderTexture>(216, 384);
+    }
+    void TearDown() override {
+        WidgetTest::TearDown();
+    }
+    UITexture* Solid(const std::string& name, Transform* parent, Vector3 pos, int w, int h, Color32 c, int depth = 0) {
+        auto* t = Widget<UITexture>(name, parent, pos, w, h, depth);
+        t->texture(std::make_shared<Texture>(4, 4, c));
+        return t;
+    }
+    // Pixel over a canvas point.
+    Color32 At(float x, float y) {
+        auto& b = display->backend();
+        b.SetTarget(camera->targetTexture.get());
+        int px = static_cast<int>(108 + x * 0.2f), py = static_cast<int>(192 - y * 0.2f);
+        Color32 c = b.ReadPixels({px, py, 1, 1}).GetPixel(0, 0);
+        b.SetTarget(nullptr);
+        return c;
+    }
+    // Input arrives in window pixels of the camera's target.
+    static void TapCanvas(float x, float y) {
+        Vector2 p{108 + x * 0.2f, 192 - y * 0.2f};
+        UICamera::ProcessEvent(UIInputEvent::Down(UIInputEvent::Source::Touch, 0, p));
+        UICamera::ProcessEvent(UIInputEvent::Up(UIInputEvent::Source::Touch, 0, p));
+    }
+
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderedWidgetTest, ClippedPanelHidesWhatLiesOutside) {
+    auto* p = Panel("clip", 0);
+    p->clipping(UIPanel::Clipping::SoftClip);
+    p->clipSoftness({0, 0});
+    p->SetRect(0, 0, 400, 400);
+    Solid("wide", p->transform(), {0, 0, 0}, 1000, 200, kRed);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(180, 0), kRed);
+    EXPECT_EQ(At(300, 0), kBack);   // on the widget, outside the clip
+    EXPECT_EQ(At(-300, 0), kBack);
+    EXPECT_EQ(At(0, 150), kBack);   // inside the clip, off the widget
+
+    // Scrolling the content under the clip moves what shows, not the clip.
+    p->transform()->localPosition({300, 0, 0});
+    p->clipOffset({-300, 0});
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(-180, 0), kRed);
+    EXPECT_EQ(At(250, 0), kBack);
+}
+
+TEST_F(RenderedWidgetTest, DepthDecidesWhatIsOnTopAndWhatGetsTheClick) {
+    auto* low = Panel("low", 1);
+    auto* high = Panel("high", 2);
+    auto* red = Solid("red", low->transform(), {0, 0, 0}, 300, 300, kRed, 50);
+    auto* green = Solid("green", high->transform(), {200, 0, 0}, 300, 300, kGreen, 0);
+    // Within one panel the widget depth orders.
+    auto* blueOver = Solid("blue", high->transform(), {0, 500, 0}, 300, 300, kBlue, 3);
+    auto* redUnder = Solid("red2", high->transform(), {200, 500, 0}, 300, 300, kRed, 1);
+    Record(red->gameObject());
+    Record(green->gameObject());
+    Record(blueOver->gameObject());
+    Record(redUnder->gameObject());
+    world.Step(1 / 60.0f);
+
+    EXPECT_EQ(At(100, 0), kGreen);   // overlap: higher panel on top
+    EXPECT_EQ(At(-100, 0), kRed);
+    EXPECT_EQ(At(100, 500), kBlue);  // overlap inside one panel: higher widget depth on top
+    EXPECT_EQ(At(300, 500), kRed);
+    TapCanvas(100, 0);
+    TapCanvas(100, 500);
+    EXPECT_EQ(log, (std::vector<std::string>{"green:press", "green:release", "green:click", "blue:press",
+                                             "blue:release", "blue:click"}));
+
+    // Raising the lower panel changes both the picture and the click.
+    low->depth(3);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(100, 0), kRed);
+    log.clear();
+    TapCanvas(100, 0);
+    EXPECT_EQ(log.back(), "red:click");
+}
+
+TEST_F(RenderedWidgetTest, SlicedSpriteKeepsItsCorners) {
+    // A 120 x 120 picture: 40-pixel blue border, red middle.
+    Image img(120, 120, kRed);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (x < 40 || y < 40 || x >= 80 || y >= 80) img.SetPixel(x, y, kBlue);
+    AtlasInput in;
+    in.name = "frame";
+    in.image = img;
+    in.border = {40, 40, 40, 40};
+    auto atlas = Atlas::Pack("test", {in});
+    auto* p = Panel("panel", 0);
+    auto* s = Widget<UISprite>("sprite", p->transform(), {0, 0, 0}, 600, 400);
+    s->atlas(atlas);
+    s->spriteName("frame");
+    s->type(UIBasicSprite::Type::Sliced);
+    world.Step(1 / 60.0f);
+    // Corners and edges stay 40 units wide; the middle stretches. Stretched whole, the left
+    // border would reach 200 units in.
+    EXPECT_EQ(At(-285, 185), kBlue);
+    EXPECT_EQ(At(0, 185), kBlue);
+    EXPECT_EQ(At(-285, 0), kBlue);
+    EXPECT_EQ(At(-200, 0), kRed);
+    EXPECT_EQ(At(200, 100), kRed);
+    EXPECT_EQ(At(-350, 0), kBack);
+}
+
+TEST_F(RenderedWidgetTest, LabelTextIsDrawnWhereItStands) {
+    auto* p = Panel("panel", 0);
+    auto* l = Widget<UILabel>("label", p->transform(), {0, 0, 0}, 800, 200, 0, false);
+    l->fontSize(120);
+    l->text("HELLO");
+    world.Step(1 / 60.0f);
+    int lit = 0;
+    for (float x = -300; x <= 300; x += 10)
+        for (float y = -50; y <= 50; y += 10)
+            if (At(x, y) != kBack) ++lit;
+    EXPECT_GT(lit, 5);
+    EXPECT_EQ(At(0, 400), kBack);
+}
+
+}  // namespace
+}  // namespace Engine::testing
