@@ -129,6 +129,20 @@ public:
         invoke_(heap_ ? heap_->payload() : static_cast<const void*>(buf_), std::forward<Args>(args)...);
     }
 
+    // Calls without taking a reference on shared state: for a dispatcher that keeps removed
+    // delegates alive until it is done. Inline state is copied first, so the slot may change under the call.
+    void InvokeUnretained(Args... args) const {
+        Invoke fn = invoke_;
+        if (!fn) throw std::bad_function_call();
+        if (heap_) {
+            fn(heap_->payload(), std::forward<Args>(args)...);
+        } else {
+            alignas(void*) unsigned char local[kInline];
+            std::memcpy(local, buf_, kInline);
+            fn(local, std::forward<Args>(args)...);
+        }
+    }
+
     const DelegateKey& key() const noexcept { return key_; }
     // Empty delegates are equal to each other and to nothing else.
     bool operator==(const Delegate& o) const noexcept {

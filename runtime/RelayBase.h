@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "runtime/IRelayLinkBase.h"
 #include "runtime/RelayBinding.h"
@@ -71,11 +72,11 @@ public:
 
     void RemoveAll(bool removePersistentListeners = true, bool removeOneTimeListeners = true) override {
         if (removePersistentListeners) {
-            for (uint32_t i = 0; i < cap; ++i) listeners[i] = nullptr;
+            for (uint32_t i = 0; i < cap; ++i) Clear(listeners[i]);
             count = 0;
         }
         if (removeOneTimeListeners && onceCount != 0) {
-            for (uint32_t i = 0; i < onceCap; ++i) listenersOnce[i] = nullptr;
+            for (uint32_t i = 0; i < onceCap; ++i) Clear(listenersOnce[i]);
             onceCount = 0;
         }
     }
@@ -90,19 +91,17 @@ public:
 
 protected:
     // Calls every listener: persistent ones from the last added to the first, then the one-time
-    // ones likewise, each removed before it runs. Each call goes through a copy of the listener, so
-    // a listener may remove itself (or grow the arrays) while it runs.
+    // ones likewise, each removed before it runs. Listeners removed while a dispatch runs are kept
+    // alive until it ends, so a listener may remove itself (or grow the arrays) during its call.
     template <class... A>
     void DispatchListeners(A&... args) {
+        ++dispatching_;
+        DispatchScope scope{this};
         if (count != 0) {
             uint32_t p = count - 1;
             for (;;) {
-                if (!listeners[p]) {
-                    RemoveAt(listeners.get(), count, p);
-                } else {
-                    TDelegate call = listeners[p];
-                    call(args...);
-                }
+                if (!listeners[p]) RemoveAt(listeners.get(), count, p);
+                else listeners[p].InvokeUnretained(args...);
                 if (p == 0) break;
                 if (count < p) std::rethrow_exception(EXCEPTION_OUT_OF_RANGE);
                 --p;
@@ -146,13 +145,28 @@ private:
         capacity = newCapacity;
     }
 
-    static void RemoveAt(TDelegate* list, uint32_t& n, uint32_t p) {
+    struct DispatchScope {
+        RelayBase* relay;
+        ~DispatchScope() {
+            if (--relay->dispatching_ == 0 && !relay->retired_.empty()) relay->retired_.clear();
+        }
+    };
+
+    void Clear(TDelegate& slot) {
+        if (dispatching_ != 0 && slot) retired_.push_back(std::move(slot));
+        slot = nullptr;
+    }
+
+    void RemoveAt(TDelegate* list, uint32_t& n, uint32_t p) {
+        Clear(list[p]);
         for (uint32_t i = p + 1; i < n; ++i) list[i - 1] = std::move(list[i]);
         list[n - 1] = nullptr;
         --n;
     }
 
     std::shared_ptr<void> alive_;
+    uint32_t dispatching_ = 0;  // nesting depth of dispatches in progress
+    std::vector<TDelegate> retired_;  // removed during a dispatch, released when it ends
 };
 
 }  // namespace Tavix::Relays

@@ -110,6 +110,17 @@ TEST_F(RelayFixture, ListenerRemovingItselfKeepsEarlierOnesInThisDispatch) {
     EXPECT_EQ(calls, (std::vector<std::string>{"C", "A"}));
 }
 
+TEST_F(RelayFixture, ListenerClearingTheRelayMayStillUseItsState) {
+    // Only the relay holds this heap-stored callable; clearing must not free it under the call.
+    std::string big(64, 'q');
+    relay.AddListener([this, big] {
+        relay.RemoveAll(true, true);
+        calls.push_back(big);
+    });
+    relay.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{std::string(64, 'q')}));
+}
+
 TEST_F(RelayFixture, ListenerThatGrowsTheArrayMidDispatchIsSafe) {
     int added = 0;
     relay.AddListener([&] {
