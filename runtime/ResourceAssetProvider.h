@@ -7,6 +7,10 @@
 #include "engine/core/Transform.h"
 #include "runtime/IResourceAssetProviderImpl.h"
 
+namespace Engine {
+class Texture;
+}
+
 namespace Tavix {
 
 // Resource loading through a replaceable loader (the embedded resources unless replaced).
@@ -47,6 +51,17 @@ struct ResourceAssetProvider final {
     static Engine::GameObject* CreateSceneObject(Engine::Transform* parent, const std::string& name);
     static Engine::GameObject* CreateSceneObject(Engine::Transform* parent, const std::string& name,
                                                  const std::string& path);
+
+    // Loads a texture and makes it the widget texture's main texture; a missing one leaves the widget
+    // unchanged. A template so this layer needs no widget toolkit: TWidget has texture(shared_ptr<T>).
+    template <class TTexture = Engine::Texture, class TWidget>
+    static void SetTexture(TWidget* uiTexture, const std::string& name) {
+        if (auto tex = Load<TTexture>(name); tex && uiTexture) uiTexture->texture(std::move(tex));
+    }
+    template <class TTexture = Engine::Texture, class TWidget>
+    static void SetTexture(TWidget* uiTexture, const std::string& name, const std::string& path) {
+        if (auto tex = Load<TTexture>(name, path); tex && uiTexture) uiTexture->texture(std::move(tex));
+    }
 
 private:
     static void LogError(const std::string& text);

@@ -148,4 +148,21 @@ TEST_F(PrefabFixture, ReplacedLoaderIsAsked) {
     EXPECT_EQ(go->name(), "Block");
 }
 
+struct Picture : Engine::Asset {};
+struct FakeWidget {
+    std::shared_ptr<Picture> current;
+    void texture(std::shared_ptr<Picture> t) { current = std::move(t); }
+};
+
+TEST_F(PrefabFixture, SetTextureKeepsTheWidgetWhenTheTextureIsMissing) {
+    auto pic = std::make_shared<Picture>();
+    Engine::Resources::Register("Art/Chef", pic);
+    FakeWidget w;
+    ResourceAssetProvider::SetTexture<Picture>(&w, "Chef", "Art");
+    EXPECT_EQ(w.current, pic);
+    ResourceAssetProvider::SetTexture<Picture>(&w, "Nothing");
+    EXPECT_EQ(w.current, pic);
+    EXPECT_TRUE(log.Has("[NUVIK::ResourceAssetProvider] Load:: not loaded, name=Nothing"));
+}
+
 }  // namespace
