@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,13 @@ struct DeviceUtil final {
     static std::optional<StackFrame> ParseFrameString(std::string_view regex, const std::string& frame);
     static std::vector<StackFrame> ParseStackTrace(const std::string& stackTrace);
     static std::string ParseStackTraceToString(const std::string& stackTrace);
+
+    // Install ids, kept in the preference store without check values: the per-install id under
+    // "_TX_" (made once), the advertising id under "_ADID_" (fetched once; the per-install id
+    // stands in when the platform has none or tracking is limited).
+    static std::string GetUniqueIdentifier();
+    static std::string GetAdvertisingIdentifier();
+    static void RequestAdvertisingIdentifier(std::function<void(const std::string&)> callback);
 
 private:
     static void ReadLocale();
