@@ -85,6 +85,7 @@ void World::Impl::Resume(const std::shared_ptr<RoutineState>& r) {
     if (r->done || !r->handle) return;
     r->wait = W::None;
     r->predicate = nullptr;
+    r->parkedFrame = frameCount;
     r->running = true;
     r->handle.resume();
     r->running = false;
@@ -132,14 +133,17 @@ void World::Impl::RunRoutines(bool endOfFrame) {
             continue;
         }
         bool go = false;
+        // Whatever a routine waits for, it resumes in a later frame than the one it began waiting in
+        // (except for the end of the current frame).
+        bool laterFrame = frameCount > r->parkedFrame;
         switch (r->wait) {
             case W::None:
-            case W::NextFrame: go = !endOfFrame; break;
+            case W::NextFrame: go = !endOfFrame && laterFrame; break;
             case W::EndOfFrame: go = endOfFrame; break;
-            case W::Seconds: go = !endOfFrame && time + 1e-6 >= r->resumeAt; break;
-            case W::RealSeconds: go = !endOfFrame && unscaledTime + 1e-6 >= r->resumeAt; break;
-            case W::Until: go = !endOfFrame && r->predicate && r->predicate(); break;
-            case W::While: go = !endOfFrame && r->predicate && !r->predicate(); break;
+            case W::Seconds: go = !endOfFrame && laterFrame && time + 1e-6 >= r->resumeAt; break;
+            case W::RealSeconds: go = !endOfFrame && laterFrame && unscaledTime + 1e-6 >= r->resumeAt; break;
+            case W::Until: go = !endOfFrame && laterFrame && r->predicate && r->predicate(); break;
+            case W::While: go = !endOfFrame && laterFrame && r->predicate && !r->predicate(); break;
             case W::Child: go = false; break;
         }
         if (go) Resume(r);

@@ -21,6 +21,7 @@ struct RoutineState {
     std::string name;
     Wait wait = Wait::None;
     double resumeAt = 0.0;
+    int parkedFrame = 0;  // the frame in which the routine began its current wait
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> child;
     std::weak_ptr<RoutineState> parent;

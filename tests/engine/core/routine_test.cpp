@@ -142,3 +142,21 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterLateUpdate) {
     world.Step(0.016f);
     EXPECT_EQ(order, (std::vector<std::string>{"late", "end"}));
 }
+
+TEST_F(RoutineTest, RoutineStartedDuringUpdateWaitsForALaterFrame) {
+    struct Starter : Component {
+        int* n = nullptr;
+        bool started = false;
+        void Update() override {
+            if (started) return;
+            started = true;
+            StartRoutine(Count(*n, 1));
+        }
+    };
+    int n = 0;
+    GameObject::Create("starter")->AddComponent<Starter>()->n = &n;
+    world.Step(0.016f);
+    EXPECT_EQ(n, 1);  // the first step ran inside the start; the wait holds until the next frame
+    world.Step(0.016f);
+    EXPECT_EQ(n, 2);
+}
