@@ -1,16 +1,25 @@
 // The game executable: parses the command line, opens the window (or runs headless) and runs
 // the frame loop at 60 frames a second until the window closes or the frame budget is spent.
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "content/Showcase.h"
+#include "content/sounds/GameSounds.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
 
 namespace {
 
@@ -45,56 +54,48 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
+std::unique_ptr<Engine::Display> OpenDisplay(Options& opt) {
+    if (!opt.headless) {
+        try {
+            return std::make_unique<Engine::Display>(Engine::DisplayOptions{});
+        } catch (const Engine::RenderError& e) {
+            std::fprintf(stderr, "no window (%s); running headless\n", e.what());
+            opt.headless = true;
+        }
+    }
+    return std::make_unique<Engine::Display>(Engine::DisplayOptions{Engine::DisplayBackend::Null, 540, 960});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
-
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    if (!opt.headless) {
-        SDL_SetHint("SDL_FRAMEBUFFER_ACCELERATION", "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "no display (%s); running headless\n", SDL_GetError());
-            opt.headless = true;
-        } else {
-            window = SDL_CreateWindow("Merge Crates", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-            if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-            if (!window || !renderer) {
-                std::fprintf(stderr, "window failed (%s); running headless\n", SDL_GetError());
-                if (window) SDL_DestroyWindow(window);
-                window = nullptr;
-                opt.headless = true;
-            }
-        }
-    }
+    Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(Engine::DataFolder::Path() / "preferences.sqlite"));
 
     Engine::World world;
+    auto display = OpenDisplay(opt);
+    Engine::InputSystem::Get();  // pumps window events once a window exists
+    if (opt.headless) Engine::AudioSystem::Install(std::make_unique<Engine::RecordingBackend>());
+    else Engine::AudioSystem::Install(Engine::AudioSystem::OpenDefaultBackend());
+    GameSounds::Register(Engine::AudioSystem::Get());
+    display->LoadArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
+                     Engine::DataFolder::Path() / "cache" / "art");
+
+    Showcase::Register();
+    Engine::SceneManager::LoadScene(Showcase::kSceneName);
+
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::microseconds(16667);
     auto last = Clock::now();
     auto next = last;
     for (long frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-        if (window) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (e.type == SDL_QUIT) world.Quit();
-        }
-        if (world.quitRequested()) break;
         auto now = Clock::now();
-        float dt = std::chrono::duration<float>(now - last).count();
+        float dt = frame == 0 ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // a long stall must not make the game jump
-        world.Step(frame == 0 ? 1.0f / 60.0f : dt);
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 30, 24, 40, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
+        world.Step(dt);
         if (world.quitRequested()) break;
         // Pace to 60 frames a second by sleeping, not spinning; headless runs as fast as it can.
         if (!opt.headless) {
@@ -104,8 +105,5 @@ int main(int argc, char** argv) {
             else next = wake;
         }
     }
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (!opt.headless) SDL_Quit();
     return 0;
 }

@@ -2,11 +2,23 @@
 
 #include <stdexcept>
 
+#include "engine/storage/PlayerPrefs.h"
+
 namespace Tavix {
 
 namespace {
+// The engine's process-wide preference store, used unless another store is installed.
+class EnginePreferenceStore : public IPreferenceStore {
+public:
+    bool HasKey(const std::string& key) override { return Engine::PlayerPrefs::HasKey(key); }
+    int32_t GetInt(const std::string& key, int32_t defaultValue) override {
+        return Engine::PlayerPrefs::GetInt(key, defaultValue);
+    }
+    bool SetInt(const std::string& key, int32_t value) override { return Engine::PlayerPrefs::SetInt(key, value); }
+};
+
 std::shared_ptr<IPreferenceStore>& Slot() {
-    static std::shared_ptr<IPreferenceStore> s;
+    static std::shared_ptr<IPreferenceStore> s = std::make_shared<EnginePreferenceStore>();
     return s;
 }
 }  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+// A small scene built from the widget toolkit, shown while the game's own screens do not exist:
+// a panel, a title, a crate and a button that counts its presses with a sound.
+struct Showcase final {
+    Showcase() = delete;
+    static constexpr const char* kSceneName = "Showcase";
+    // Registers the scene builder with the scene manager.
+    static void Register();
+};
