@@ -4,6 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
 
 namespace Engine {
 
@@ -56,19 +57,8 @@ void UITweener::Restart(float d, float dl) {
 
 float UITweener::Shape(float f) const {
     constexpr float pi = Mathf::PI;
-    auto bounce = [](float v) {
-        if (v < 1.0f / 2.75f) return 7.5625f * v * v;
-        if (v < 2.0f / 2.75f) {
-            v -= 1.5f / 2.75f;
-            return 7.5625f * v * v + 0.75f;
-        }
-        if (v < 2.5f / 2.75f) {
-            v -= 2.25f / 2.75f;
-            return 7.5625f * v * v + 0.9375f;
-        }
-        v -= 2.625f / 2.75f;
-        return 7.5625f * v * v + 0.984375f;
-    };
+    // Bounces share the tween library's curve.
+    auto bounce = [](float v) { return Easing::Evaluate(Ease::OutBounce, v); };
     switch (method) {
         case Method::EaseIn: return 1.0f - std::sin(0.5f * pi * (1.0f - f));
         case Method::EaseOut: return std::sin(0.5f * pi * f);
