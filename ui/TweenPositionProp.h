@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "engine/widgets/UITweener.h"
+
+namespace Engine {
+class UIRect;
+}
+
+namespace Tavix {
+
+// Tweens one float of its object's position from `from` to `to` (unclamped blend, so eases that
+// overshoot overshoot). The base keeps a plain value; the X and Y forms move the object.
+class TweenPositionProp : public Engine::UITweener {
+public:
+    float from = 0.0f;
+    float to = 0.0f;
+    bool worldSpace = false;
+
+    virtual float value() const { return value_; }
+    virtual void value(float v) { value_ = v; }
+
+    void SetStartToCurrentValue() override { from = value(); }
+    void SetEndToCurrentValue() override { to = value(); }
+    void SetCurrentValueToStart() { value(from); }
+    void SetCurrentValueToEnd() { value(to); }
+
+    void Awake() override;
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+    Engine::Transform* cachedTransform() const;
+    // The widget rectangle on the same object, or null.
+    Engine::UIRect* rect() const { return rect_.get(); }
+
+    Engine::Vector3 scratch_;
+
+private:
+    float value_ = 0.0f;
+    Engine::Ref<Engine::UIRect> rect_;
+};
+
+}  // namespace Tavix
