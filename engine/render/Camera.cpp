@@ -111,4 +111,19 @@ void Camera::Render() {
     Display::Get().RenderCamera(*this);
 }
 
+void Camera::AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> buffer) {
+    if (buffer) commandBuffers_.emplace_back(evt, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent evt, const CommandBuffer* buffer) {
+    std::erase_if(commandBuffers_, [&](const auto& e) { return e.first == evt && e.second.get() == buffer; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent evt) const {
+    std::vector<std::shared_ptr<CommandBuffer>> out;
+    for (const auto& e : commandBuffers_)
+        if (e.first == evt) out.push_back(e.second);
+    return out;
+}
+
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/RectInt.h"
 #include "engine/render/Texture.h"
 
@@ -71,6 +72,15 @@ public:
 
     // Renders this camera now into its target (needs a display); used for captures.
     void Render();
+
+    // Command buffers run at an event of this camera's drawing, in the order added.
+    void AddCommandBuffer(CameraEvent evt, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent evt, const CommandBuffer* buffer);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent evt) const;
+    int commandBufferCount() const { return static_cast<int>(commandBuffers_.size()); }
+
+private:
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> commandBuffers_;
 };
 
 }  // namespace Engine

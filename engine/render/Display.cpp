@@ -133,7 +133,7 @@ void Display::RenderCamera(const Camera& camera) {
         Rect view = camera.worldRect();
         if (World::Exists()) {
             for (auto* r : World::Get().FindObjectsOfType<WorldRenderer>()) {
-                if (!camera.DrawsLayer(r->gameObject()->layer())) continue;
+                if (r->hostDrawn || !camera.DrawsLayer(r->gameObject()->layer())) continue;
                 Bounds bb = r->bounds();
                 Rect br = Rect::MinMaxRect(bb.min().x, bb.min().y, bb.max().x, bb.max().y);
                 if (br.xMax() < view.x || br.x > view.xMax() || br.yMax() < view.y || br.y > view.yMax()) continue;
@@ -145,6 +145,8 @@ void Display::RenderCamera(const Camera& camera) {
             return a.z > x.z;
         });
         for (auto& it : items) it.r->Draw(ctx);
+        // Copied: a buffer may be removed while the list runs.
+        for (auto& cb : camera.GetCommandBuffers(CameraEvent::AfterTransparent)) cb->Execute(ctx);
 
         for (size_t i = 0; i < drawers_.size(); ++i) {
             // Copied: a drawer may add or remove drawers.

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -40,23 +41,50 @@ void SpriteRenderer::Draw(const DrawContext& ctx) const {
     Vector2 bl{p.x - pv.x * size.x, p.y - pv.y * size.y};
     Rect dst = ctx.ToPixelRect(bl, bl + size);
     RenderState state = renderState();
-    if (drawMode == SpriteDrawMode::Sliced && !sprite->border.isZero()) {
-        float borderScale = sprite->pixelsPerUnit > 0 ? ctx.pixelsPerUnit() / sprite->pixelsPerUnit : 1.0f;
-        const auto& b = sprite->border;
-        ctx.backend.DrawSliced(sprite->texture.get(), sprite->rect, b.left, b.top, b.right, b.bottom, dst, borderScale,
-                               color, state);
-        return;
+    bool sliced = drawMode == SpriteDrawMode::Sliced && !sprite->border.isZero();
+    float borderScale = sprite->pixelsPerUnit > 0 ? ctx.pixelsPerUnit() / sprite->pixelsPerUnit : 1.0f;
+
+    auto emit = [&](Vector2 offset, const RenderState& st, Color c) {
+        Rect d(dst.x + offset.x, dst.y + offset.y, dst.width, dst.height);
+        if (sliced) {
+            const auto& b = sprite->border;
+            ctx.backend.DrawSliced(sprite->texture.get(), sprite->rect, b.left, b.top, b.right, b.bottom, d,
+                                   borderScale, c, st);
+            return;
+        }
+        Quad q;
+        q.texture = sprite->texture.get();
+        q.src = sprite->rect;
+        q.dst = d;
+        q.color = c;
+        q.angle = -transform()->eulerAngles().z;
+        q.pivot = {pv.x, 1.0f - pv.y};
+        q.flipX = flipX != (scale.x < 0);
+        q.flipY = flipY != (scale.y < 0);
+        ctx.backend.Draw(q, st);
+    };
+
+    // Outline materials: the silhouette in the outline colour, shifted around the sprite by the
+    // outline size (sprite pixels), under the sprite itself.
+    if (auto outline = DrawFloat("_OutlineSize"); outline && *outline > 0) {
+        RenderState st = state;
+        st.effect = ColorEffect::White;
+        Color oc = DrawColor("_OutlineColor").value_or(Color::white());
+        float px = *outline * borderScale * std::fabs(scale.x);
+        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                              {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        for (const auto& d : kDirs) emit({d[0] * px, d[1] * px}, st, Color(oc.r, oc.g, oc.b, oc.a * color.a));
     }
-    Quad q;
-    q.texture = sprite->texture.get();
-    q.src = sprite->rect;
-    q.dst = dst;
-    q.color = color;
-    q.angle = -transform()->eulerAngles().z;
-    q.pivot = {pv.x, 1.0f - pv.y};
-    q.flipX = flipX != (scale.x < 0);
-    q.flipY = flipY != (scale.y < 0);
-    ctx.backend.Draw(q, state);
+    emit({0, 0}, state, color);
+    // Flash materials: the flash colour over the sprite's shape, as strong as the flash amount.
+    if (auto amount = DrawFloat("_FlashAmount"); amount && *amount > 0) {
+        RenderState st = state;
+        st.effect = ColorEffect::White;
+        st.tint = Color::white();
+        Color fc = DrawColor("_FlashColor").value_or(Color::white());
+        fc.a *= std::min(*amount, 1.0f) * color.a * state.tint.a;
+        emit({0, 0}, st, fc);
+    }
 }
 
 }  // namespace Engine

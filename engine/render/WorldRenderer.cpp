@@ -19,7 +19,34 @@ std::shared_ptr<Material> WorldRenderer::material() {
     return sharedMaterial_;
 }
 
-RenderState WorldRenderer::renderState() const { return sharedMaterial_ ? sharedMaterial_->state() : RenderState{}; }
+RenderState WorldRenderer::renderState() const {
+    const Material* m = drawingMaterial();
+    return m ? m->state() : RenderState{};
+}
+
+std::optional<float> WorldRenderer::DrawFloat(const std::string& key) const {
+    const Material* m = drawingMaterial();
+    if (!m || !m->floats.count(key)) return std::nullopt;
+    if (auto v = block_.GetFloat(key)) return v;
+    return m->GetFloat(key);
+}
+
+std::optional<Color> WorldRenderer::DrawColor(const std::string& key) const {
+    const Material* m = drawingMaterial();
+    if (!m || !m->colors.count(key)) return std::nullopt;
+    if (auto v = block_.GetColor(key)) return v;
+    return m->GetColor(key);
+}
+
+void WorldRenderer::DrawWith(const DrawContext& ctx, const Material& material) const {
+    struct Restore {
+        const Material*& slot;
+        const Material* previous;
+        ~Restore() { slot = previous; }
+    } restore{override_, override_};
+    override_ = &material;
+    Draw(ctx);
+}
 
 std::vector<std::pair<int, uint64_t>> WorldRenderer::SortKey() const {
     std::vector<std::pair<int, uint64_t>> key;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace Engine {
 
@@ -26,6 +29,21 @@ public:
     void material(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); ownsMaterial_ = true; }
 
     RenderState renderState() const;
+
+    // Per-renderer property values over the material's (copied in and out, as a value).
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    // The value a draw uses for a property the drawing material declares: the block's, else the
+    // material's. Nullopt when the material does not declare it (the property has no effect then).
+    std::optional<float> DrawFloat(const std::string& key) const;
+    std::optional<Color> DrawColor(const std::string& key) const;
+
+    // Draws once with another material in place of its own (command buffers draw silhouettes).
+    void DrawWith(const DrawContext& ctx, const Material& material) const;
+
+    // Set while another component (a UI widget) draws this renderer in its own order; the
+    // camera's world pass skips it then.
+    bool hostDrawn = false;
     // World-space box of what it draws.
     virtual Bounds bounds() const = 0;
     virtual void Draw(const DrawContext& ctx) const = 0;
@@ -36,8 +54,12 @@ public:
     std::vector<std::pair<int, uint64_t>> SortKey() const;
 
 private:
+    const Material* drawingMaterial() const { return override_ ? override_ : sharedMaterial_.get(); }
+
     std::shared_ptr<Material> sharedMaterial_;
     bool ownsMaterial_ = false;
+    MaterialPropertyBlock block_;
+    mutable const Material* override_ = nullptr;
 };
 
 }  // namespace Engine

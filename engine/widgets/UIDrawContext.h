@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+struct DrawContext;
 class Texture;
 class UIWidget;
 struct UIGeometry;
@@ -21,6 +22,9 @@ public:
     // align (0 left, 1 centre, 2 right). Null when text cannot be drawn here.
     virtual std::shared_ptr<Texture> TextTexture(const std::string& text, const std::string& font, int pixelSize,
                                                  int align, float lineSpacingPx) = 0;
+    // The render layer's context of the camera being drawn, for widgets that host a world
+    // renderer (particles) and draw it in their place; null when drawing without one.
+    virtual const DrawContext* renderContext() const { return nullptr; }
 };
 
 }  // namespace Engine

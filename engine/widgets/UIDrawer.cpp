@@ -25,6 +25,7 @@ public:
     float alphaFactor = 1.0f;
 
     float pixelsPerUnit() const override { return ctx_.camera.pixelsPerUnit(); }
+    const DrawContext* renderContext() const override { return &ctx_; }
 
     std::shared_ptr<Texture> TextTexture(const std::string& text, const std::string& font, int pixelSize, int align,
                                          float lineSpacingPx) override {
