@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -43,6 +44,22 @@ struct WaitUtil final {
         explicit WaitForNotNull(Engine::GameObject* t) : target(t) {}
         bool keepWaiting() override { return !target; }
         Engine::Ref<Engine::GameObject> target;
+    };
+
+    // Until the layer leaves the state it showed when the wait was made, or one pass of that
+    // state has finished. An animator that is destroyed meanwhile ends the wait.
+    class WaitForAnimator : public CustomWait {
+    public:
+        WaitForAnimator(Engine::Animator* a, int layer)
+            : animator(a), lastStateHash(a ? a->GetCurrentAnimatorStateInfo(layer).fullPathHash : 0), layerNo(layer) {}
+        bool keepWaiting() override {
+            if (!animator) return false;
+            const Engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(layerNo);
+            return info.fullPathHash == lastStateHash && info.normalizedTime < 1.0f;
+        }
+        Engine::Ref<Engine::Animator> animator;
+        int lastStateHash;
+        int layerNo;
     };
 
     class WaitForFunc : public CustomWait {
