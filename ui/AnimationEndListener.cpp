@@ -12,7 +12,12 @@ namespace Tavix {
 
 void AnimationEndListener::Awake() {
     WidgetAnimationBindings::Install();
-    OnMessage("OnEnd", [this](const Engine::MessageArg&) { OnEnd(); });
+    // The end event names the listener that placed it: the clip's events are shared by every
+    // object that plays the clip, and only the latest play's listener is to be called.
+    OnMessage("OnEnd", [this](const Engine::MessageArg& arg) {
+        if (auto* owner = std::get_if<std::string>(&arg); owner && *owner != std::to_string(instanceId())) return;
+        OnEnd();
+    });
 }
 
 void AnimationEndListener::OnDestroy() { KillDelayCall(); }
@@ -99,7 +104,7 @@ void AnimationEndListener::AddEndEventTo(const std::shared_ptr<Engine::Animation
     if (!target) return;
     target->ClearEvents();
     if (!onEnd && onEndAction == ActionPreset::None) return;
-    target->AddEvent(target->length(), "OnEnd");
+    target->AddEvent(target->length(), "OnEnd", std::to_string(instanceId()));
     if (onEnd) onEnd_ = std::move(onEnd);
 }
 
