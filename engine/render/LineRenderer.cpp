@@ -110,8 +110,13 @@ void LineRenderer::Draw(const DrawContext& ctx) const {
     RenderState state = renderState();
     bool closed = loop && px.size() > 2;
     float pad = widthPx * 0.5f + 2.0f;
-    float ox = std::floor(lo.x - pad), oy = std::floor(lo.y - pad);
-    double wd = std::ceil(hi.x + pad) - ox, hd = std::ceil(hi.y + pad) - oy;
+    // The picture depends only on the points relative to the first one; it is placed at the
+    // first point rounded to a whole pixel (at most half a pixel off), so moving the view keeps it.
+    Vector2 first = px.front();
+    float ax = std::round(first.x), ay = std::round(first.y);
+    float offX = std::floor(lo.x - first.x - pad), offY = std::floor(lo.y - first.y - pad);
+    float ox = ax + offX, oy = ay + offY;
+    double wd = std::ceil(hi.x - first.x + pad) - offX, hd = std::ceil(hi.y - first.y + pad) - offY;
     if (wd * hd > static_cast<double>(kMaxCachedPixels)) {
         // Too big to keep as a picture: each segment as a rotated bar.
         size_t segments = closed ? px.size() : px.size() - 1;
@@ -129,7 +134,7 @@ void LineRenderer::Draw(const DrawContext& ctx) const {
     }
     std::vector<Vector2> shape;
     shape.reserve(px.size());
-    for (const auto& p : px) shape.push_back({Quantise(p.x - ox), Quantise(p.y - oy)});
+    for (const auto& p : px) shape.push_back({Quantise(p.x - first.x - offX), Quantise(p.y - first.y - offY)});
     float qWidth = Quantise(widthPx);
     if (!cache_.texture || cache_.shape != shape || cache_.widthPx != qWidth || cache_.closed != closed) {
         int w = static_cast<int>(wd), h = static_cast<int>(hd);
