@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/UIFont.h"

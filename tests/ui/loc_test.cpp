@@ -200,3 +200,20 @@ TEST(LanguagePackFile, IsCompleteAndHasTheKeysInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The authored language list offers exactly the pack's languages, in the pack's order.
+TEST(LanguageSettingsAsset, AuthoredLanguagesAreThePacksColumns) {
+    std::ifstream in(std::string(TAVIX_CONTENT_DIR) + "/language/Localization.csv", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto header = Engine::Localization::ParseCSV(text.str()).at(0);
+    std::vector<std::string> columns(header.begin() + 1, header.end());
+    auto* s = LanguageSettings::instance();
+    EXPECT_EQ(s->GetLanguageCodes(), columns);
+    ASSERT_TRUE(s->fontNormal);
+    for (const auto& e : s->settings) EXPECT_FALSE(e.fontNormal.empty()) << e.language;
+}
+
+}  // namespace

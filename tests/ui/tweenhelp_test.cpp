@@ -284,3 +284,21 @@ TEST_F(TweenHelpTest, DelayCallRunsInRealTime) {
 }
 
 }  // namespace
+
+#include "engine/tween/Tweens.h"
+#include "ui/TweenExtension.h"
+
+namespace {
+
+TEST_F(TweenHelpTest, FadeTweenIsTheWidgetsToKill) {
+    auto* w = GameObject::Create("w")->AddComponent<Engine::UIWidget>();
+    TweenExtension::TweenFade(w, 0.0f, 1.0f);
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.0f);
+    EXPECT_NEAR(w->alpha(), 0.5f, 0.02f);
+    EXPECT_EQ(Engine::Tweens::Kill(w), 1);
+    const float kept = w->alpha();
+    for (int i = 0; i < 30; ++i) world.Step(1 / 60.0f);
+    EXPECT_FLOAT_EQ(w->alpha(), kept);
+}
+
+}  // namespace

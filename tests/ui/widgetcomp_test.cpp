@@ -225,3 +225,32 @@ TEST_F(WidgetCompTest, GridRepositionLaysOutTwiceThenSwitchesOff) {
 }
 
 }  // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/widgets/UICamera.h"
+#include "ui/UIFollowTransform.h"
+
+namespace {
+
+TEST_F(WidgetCompTest, FollowTransformStandsOverItsTargetOnWholeUnitsAndStaysWhenItIsGone) {
+    Engine::Screen::SetSize(1080, 1920);
+    auto* worldCam = GameObject::Create("Main")->AddComponent<Engine::Camera>();
+    worldCam->orthographicSize = 9.6f;  // 100 pixels per unit
+    auto* uiCam = GameObject::Create("UI")->AddComponent<Engine::UICamera>();
+    uiCam->screenSize({1080, 1920});
+    auto* target = GameObject::Create("piece");
+    target->transform()->position({1.234f, -2.0f, 0});
+    auto* go = GameObject::Create("label");
+    auto* f = go->AddComponent<UIFollowTransform>();
+    f->Init(target->transform(), worldCam, uiCam);
+    world.Step(1 / 60.0f);
+    Engine::Vector3 p = go->transform()->localPosition();
+    EXPECT_FLOAT_EQ(p.x, 123.0f);  // 123.4 units, floored
+    EXPECT_FLOAT_EQ(p.y, -200.0f);
+    Engine::DestroyImmediate(target);
+    go->transform()->localPosition({7, 8, 0});
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(go->transform()->localPosition(), (Engine::Vector3{7, 8, 0}));
+}
+
+}  // namespace
