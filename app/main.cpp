@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "content/Showcase.h"
+#include "content/language/LanguagePack.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -20,6 +21,7 @@
 #include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
+#include "ui/WidgetAnimationBindings.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     display->LoadArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
                      Engine::DataFolder::Path() / "cache" / "art");
 
+    LanguagePack::Register();
+    Tavix::WidgetAnimationBindings::Install();
     Showcase::Register();
     Engine::SceneManager::LoadScene(Showcase::kSceneName);
 

@@ -57,13 +57,14 @@ void Build() {
     auto* panelGo = GameObject::Create("Panel", root->transform());
     panelGo->AddComponent<UIPanel>()->depth(0);
     Transform* p = panelGo->transform();
-    AddSprite(p, "Card", "panel", 900, 1300, {0, 0, 0}, 0);
-    AddLabel(p, "Title", "Merge Crates", 96, {0, 480, 0}, 2, Color::FromBytes(255, 236, 190));
+    AddSprite(p, "Card", "panel", 900, 1300, {0, 0, 0}, 0)->type(UIBasicSprite::Type::Sliced);
+    AddLabel(p, "Title", "Merge Crates", 96, {0, 480, 0}, 2, Color::FromBytes(92, 52, 28));
     AddSprite(p, "Crate", "crate", 320, 320, {0, 120, 0}, 2);
     AddLabel(p, "CrateLevel", "2048", 72, {0, 120, 0}, 3, Color::white());
-    auto* counter = AddLabel(p, "Counter", "Tap the button", 54, {0, -200, 0}, 2, Color::FromBytes(230, 230, 240));
+    auto* counter = AddLabel(p, "Counter", "Tap the button", 54, {0, -200, 0}, 2, Color::FromBytes(70, 60, 80));
 
     auto* button = AddSprite(p, "Button", "button", 520, 170, {0, -420, 0}, 2);
+    button->type(UIBasicSprite::Type::Sliced);
     button->raycastTarget = true;
     AddLabel(button->transform(), "Label", "Play", 64, {0, 0, 0}, 3, Color::white());
     auto* b = button->gameObject()->AddComponent<UIButton>();
