@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "runtime/PrefabUtil.h"
 
@@ -63,6 +64,12 @@ void ObjectPool::CreatePool(const PrefabPtr& templ, int initialPoolSize) {
         copy->SetActive(false);
         pool.copies.emplace_back(copy);
     }
+}
+
+void ObjectPool::CreatePool_Sound(const PrefabPtr& templ, int initialPoolSize) {
+    CreatePool(templ, initialPoolSize);
+    for (GameObject* copy : GetPooled(templ))
+        if (auto* source = copy->GetComponent<Engine::AudioSource>()) source->LoadAudioData();
 }
 
 Engine::GameObject* ObjectPool::Spawn(const PrefabPtr& templ, Transform* parent, Vector3 position,

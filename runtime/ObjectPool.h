@@ -42,6 +42,8 @@ public:
 
     static void CreateStartupPools();
     static void CreatePool(const PrefabPtr& templ, int initialPoolSize);
+    // CreatePool, then has every pooled copy's audio source load its data now.
+    static void CreatePool_Sound(const PrefabPtr& templ, int initialPoolSize);
 
     static GameObject* Spawn(const PrefabPtr& templ, Transform* parent, Vector3 position, Quaternion rotation);
     static GameObject* Spawn(const PrefabPtr& templ) { return Spawn(templ, nullptr, {}, Quaternion::identity()); }

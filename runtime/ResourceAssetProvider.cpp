@@ -1,5 +1,6 @@
 #include "runtime/ResourceAssetProvider.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "runtime/PrefabUtil.h"
 #include "runtime/ResourceAssetProviderEmbed.h"
@@ -17,6 +18,21 @@ IResourceAssetProviderImpl& ResourceAssetProvider::impl() { return *Slot(); }
 
 void ResourceAssetProvider::impl(std::shared_ptr<IResourceAssetProviderImpl> loader) {
     Slot() = loader ? std::move(loader) : std::make_shared<ResourceAssetProviderEmbed>();
+}
+
+Engine::AudioSource* ResourceAssetProvider::CreateAudioSource(Engine::Transform* parent, const std::string& name,
+                                                              const std::string& path) {
+    Engine::GameObject* go = CreateSceneObject(parent, name, path);
+    if (!go) return nullptr;
+    auto* source = go->GetComponent<Engine::AudioSource>();
+    if (!source) {
+        LogError("CreateAudioSource:: no audio source, path=" + path + ", name=" + name);
+        return nullptr;
+    }
+    source->LoadAudioData();
+    source->playOnAwake = false;
+    source->Stop();
+    return source;
 }
 
 void ResourceAssetProvider::LogError(const std::string& text) {

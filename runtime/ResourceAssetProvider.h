@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Texture;
+class AudioSource;
 }
 
 namespace Tavix {
@@ -51,6 +52,9 @@ struct ResourceAssetProvider final {
     static Engine::GameObject* CreateSceneObject(Engine::Transform* parent, const std::string& name);
     static Engine::GameObject* CreateSceneObject(Engine::Transform* parent, const std::string& name,
                                                  const std::string& path);
+    // A copy of the template with its audio source loaded, not playing and not playing on creation.
+    static Engine::AudioSource* CreateAudioSource(Engine::Transform* parent, const std::string& name,
+                                                  const std::string& path);
 
     // Loads a texture and makes it the widget texture's main texture; a missing one leaves the widget
     // unchanged. A template so this layer needs no widget toolkit: TWidget has texture(shared_ptr<T>).
