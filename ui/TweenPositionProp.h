@@ -1,11 +1,8 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
+#include "engine/widgets/UIRect.h"
 #include "engine/widgets/UITweener.h"
-
-namespace Engine {
-class UIRect;
-}
 
 namespace Tavix {
 
@@ -32,6 +29,13 @@ protected:
     Engine::Transform* cachedTransform() const;
     // The widget rectangle on the same object, or null.
     Engine::UIRect* rect() const { return rect_.get(); }
+    // One axis (0 x, 1 y) of the position in the tween's space; writing moves an anchored widget
+    // in local space with its anchors, so the anchors do not pull it back.
+    float AxisValue(int axis) const;
+    void SetAxisValue(int axis, float v);
+    // Starts a tween of type T from the current value to pos.
+    template <class T>
+    static T* BeginAxis(Engine::GameObject* go, float duration, float pos, const bool* worldSpace);
 
     Engine::Vector3 scratch_;
 
@@ -39,5 +43,21 @@ private:
     float value_ = 0.0f;
     Engine::Ref<Engine::UIRect> rect_;
 };
+
+}  // namespace Tavix
+
+#include "ui/TweenBegin.h"
+
+namespace Tavix {
+
+template <class T>
+T* TweenPositionProp::BeginAxis(Engine::GameObject* go, float duration, float pos, const bool* worldSpace) {
+    auto* tw = Engine::UITweener::Begin<T>(go, duration);
+    if (!tw) return nullptr;
+    if (worldSpace) tw->worldSpace = *worldSpace;
+    tw->from = tw->value();
+    tw->to = pos;
+    return TweenBegin::FinishIfInstant(tw, duration);
+}
 
 }  // namespace Tavix

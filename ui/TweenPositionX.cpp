@@ -1,49 +1,17 @@
 #include "ui/TweenPositionX.h"
 
-#include "engine/core/Transform.h"
-#include "engine/widgets/UIRect.h"
-#include "ui/TweenBegin.h"
-
 namespace Tavix {
 
-float TweenPositionX::value() const {
-    Engine::Transform* t = cachedTransform();
-    if (!t) return 0.0f;
-    return worldSpace ? t->position().x : t->localPosition().x;
-}
+float TweenPositionX::value() const { return AxisValue(0); }
 
-void TweenPositionX::value(float v) {
-    Engine::Transform* t = cachedTransform();
-    if (!t) return;
-    Engine::UIRect* r = rect();
-    if (!r || !r->isAnchored() || worldSpace) {
-        scratch_ = worldSpace ? t->position() : t->localPosition();
-        scratch_.x = v;
-        if (worldSpace)
-            t->position(scratch_);
-        else
-            t->localPosition(scratch_);
-        return;
-    }
-    Engine::Vector3 p = t->localPosition();
-    r->MoveRect(v - p.x, 0.0f);
-}
+void TweenPositionX::value(float v) { SetAxisValue(0, v); }
 
 TweenPositionX* TweenPositionX::Begin(Engine::GameObject* go, float duration, float pos) {
-    auto* tw = UITweener::Begin<TweenPositionX>(go, duration);
-    if (!tw) return nullptr;
-    tw->from = tw->value();
-    tw->to = pos;
-    return TweenBegin::FinishIfInstant(tw, duration);
+    return BeginAxis<TweenPositionX>(go, duration, pos, nullptr);
 }
 
 TweenPositionX* TweenPositionX::Begin(Engine::GameObject* go, float duration, float pos, bool worldSpace) {
-    auto* tw = UITweener::Begin<TweenPositionX>(go, duration);
-    if (!tw) return nullptr;
-    tw->worldSpace = worldSpace;
-    tw->from = tw->value();
-    tw->to = pos;
-    return TweenBegin::FinishIfInstant(tw, duration);
+    return BeginAxis<TweenPositionX>(go, duration, pos, &worldSpace);
 }
 
 }  // namespace Tavix
