@@ -2,16 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tavix {
 namespace {
-int Floor(double v) { return static_cast<int>(std::floor(v)); }
+// Saturates instead of overflowing: authored fractions far outside 0..1 (or NaN) must not turn
+// into undefined integer conversions.
+int Floor(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::floor(v);
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+// A size within 0..limit: a negative fraction keeps nothing rather than a negative rectangle.
+int Size(double v, int limit) { return std::clamp(Floor(v), 0, std::max(0, limit)); }
 int Clamp(int v, int lo, int hi) { return hi < lo ? lo : std::clamp(v, lo, hi); }
 }  // namespace
 
 PixelRect ScreenShotOptionExtension::Crop(const ScreenShotOption& o, int w, int h) {
-    int width = std::min(w, Floor(static_cast<double>(o.width) * w));
-    int height = std::min(h, Floor(static_cast<double>(o.height) * h));
+    int width = Size(static_cast<double>(o.width) * w, w);
+    int height = Size(static_cast<double>(o.height) * h, h);
     int x = 0;
     switch (o.anchorX) {
         case AnchorHorizontal::Left: x = 0; break;
@@ -30,8 +41,8 @@ PixelRect ScreenShotOptionExtension::Crop(const ScreenShotOption& o, int w, int 
 }
 
 PixelRect ScreenShotOptionExtension::Place(const ScreenShotOption& o, int bw, int bh, int iw, int ih) {
-    int width = std::min(bw, Floor(static_cast<double>(o.width) * iw));
-    int height = std::min(bh, Floor(static_cast<double>(o.height) * ih));
+    int width = Size(static_cast<double>(o.width) * iw, bw);
+    int height = Size(static_cast<double>(o.height) * ih, bh);
     int fx = bw - width, x = 0, stepX = 0;
     switch (o.anchorX) {
         case AnchorHorizontal::Left: x = 0; stepX = fx; break;

@@ -372,7 +372,9 @@ void ScrollViewListBase::Move(float amount) {
         float step = amount > 0.0f ? size : -size;
         const bool vertical = IsVertical();
         while (amount != 0.0f) {
-            if (std::fabs(amount) < std::fabs(step)) step = amount;
+            // Where one step no longer changes a huge amount, take the rest at once: the loop
+            // would never end otherwise.
+            if (std::fabs(amount) < std::fabs(step) || amount - step == amount) step = amount;
             sv->MoveRelative(vertical ? Engine::Vector3{0, step, 0} : Engine::Vector3{step, 0, 0});
             amount -= step;
         }

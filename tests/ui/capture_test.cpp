@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
@@ -21,6 +23,30 @@ TEST(ScreenShotOptionTest, CropAndPlaceRegions) {
     EXPECT_EQ(ScreenShotOptionExtension::Place(right, 320, 569, 320, 160).x, 80);
     right.offsetX = 1;
     EXPECT_EQ(ScreenShotOptionExtension::Place(right, 320, 569, 320, 160).x, 0);
+}
+
+TEST(ScreenShotOptionTest, FractionsFarOutOfRangeGiveRectanglesInsideThePicture) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        ScreenShotOption option;
+        PixelRect crop;
+    };
+    const Case cases[] = {
+        {{1e12f, 1e12f, AnchorHorizontal::Center, 0, AnchorVertical::Middle, 0}, {0, 0, 320, 569}},
+        {{-0.5f, 0.5f, AnchorHorizontal::Right, 0, AnchorVertical::Top, 0}, {320, 285, 0, 284}},
+        {{0.5f, 0.5f, AnchorHorizontal::Left, 1e12f, AnchorVertical::Bottom, -1e12f}, {160, 0, 160, 284}},
+        {{nan, 0.5f, AnchorHorizontal::Left, nan, AnchorVertical::Bottom, 0}, {0, 0, 0, 284}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScreenShotOptionExtension::Crop(c.option, 320, 569), c.crop);
+        PixelRect placed = ScreenShotOptionExtension::Place(c.option, 320, 569, 320, 160);
+        EXPECT_GE(placed.width, 0);
+        EXPECT_GE(placed.height, 0);
+        EXPECT_GE(placed.x, 0);
+        EXPECT_LE(placed.x + placed.width, 320);
+        EXPECT_GE(placed.y, 0);
+        EXPECT_LE(placed.y + placed.height, 569);
+    }
 }
 
 TEST(ScreenShotMakerTest, CaptureSizesFormatsAndOverlayBlend) {

@@ -288,6 +288,16 @@ TEST_F(ListTest, UpdateAllItemDrawsReplacedRecordsOfTheSameId) {
     EXPECT_EQ(list->GetVisibleItems()[2]->data(), fresh);
 }
 
+TEST_F(ListTest, AMoveTooLargeForItemStepsStillEnds) {
+    Build();
+    list->Init(Rows(20), Cfg());
+    // Past 2^31 a step of 100 no longer changes the float amount: the rest is taken at once.
+    list->Move(1e12f);
+    EXPECT_FLOAT_EQ(Scrolled(), 1e12f);
+    list->Move(-1e12f);
+    EXPECT_NEAR(Scrolled(), 0.0f, 1.0f);
+}
+
 TEST_F(ListTest, ZeroItemSizeIsLoggedOnceAndBuildsNothing) {
     Build();
     list->sizeOverride = 0;

@@ -84,6 +84,8 @@ TEST_F(LocTest, ComposesTexts) {
         {"@fmt1|@coin", "Score coins"},
         {"Total {0}|@hello", "Total Hello"},
         {"@fmt8|a|b|c|d|e|f|g|h", "abcdefgh"},
+        // Every one of the eight arguments is looked up on its own.
+        {"@fmt8|@coin|@hello|@missing|@only.en|-|@coin|@hello|@coin", "coinsHello@missingOnly English-coinsHellocoins"},
         // Nine arguments: the format shows as it stands.
         {"@fmt9|1|2|3|4|5|6|7|8|9", "A{0}{8}"},
         {"@hello|||@fmt1|7", "Hello\nScore 7"},
