@@ -69,13 +69,25 @@ Engine::Routine TaskManager::TaskState::Run(std::shared_ptr<TaskState> self) {
                 break;
             case 2: co_await std::get<Engine::WaitSeconds>(wait); break;
             case 3: co_await std::get<Engine::WaitRealSeconds>(wait); break;
+            // A predicate often reads its owner's state: once the owner is gone it is not asked
+            // again and the wait ends, so the task can end as stopped.
             case 4:
                 sameFrameAllowed = true;
-                co_await std::get<Engine::WaitUntil>(wait);
+                if (self->hasOwner_) {
+                    auto until = std::get<Engine::WaitUntil>(wait).predicate;
+                    co_await Engine::WaitUntil([s = self.get(), until] { return s->OwnerGone() || until(); });
+                } else {
+                    co_await std::get<Engine::WaitUntil>(wait);
+                }
                 break;
             default:
                 sameFrameAllowed = true;
-                co_await std::get<Engine::WaitWhile>(wait);
+                if (self->hasOwner_) {
+                    auto whilst = std::get<Engine::WaitWhile>(wait).predicate;
+                    co_await Engine::WaitWhile([s = self.get(), whilst] { return !s->OwnerGone() && whilst(); });
+                } else {
+                    co_await std::get<Engine::WaitWhile>(wait);
+                }
                 break;
         }
         // A zero-length wait started during the frame's updates still ends in a later frame.

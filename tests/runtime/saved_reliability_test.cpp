@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "core/Culture.h"
@@ -51,6 +52,11 @@ std::string IntegrityCheck(const std::filesystem::path& file) {
     }
     sqlite3_close(db);
     return out;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class SavedReliability : public SavedTest {};
@@ -128,9 +134,13 @@ TEST_F(SavedReliability, KilledWriterLeavesEveryKeyOldOrNewWithMatchingCheck) {
         }
         std::filesystem::remove(dir / "prefs.db.damaged");
         std::filesystem::remove(dir / "prefs.db.damaged-wal");
+        std::string damagedBytes = ReadAll(file);
         Engine::LogCapture log;
         Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(file));
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "is damaged"), 1) << damage;
+        // The damaged file is kept aside untouched, for whoever wants to look at it.
+        ASSERT_TRUE(std::filesystem::exists(dir / "prefs.db.damaged")) << damage;
+        EXPECT_EQ(ReadAll(dir / "prefs.db.damaged"), damagedBytes) << damage;
         EXPECT_TRUE(raw().persistent());
         EXPECT_EQ(Prefs::GetInt("k0", -1), -1);
         Prefs::SetInt("fresh", 11);

@@ -179,6 +179,36 @@ TEST_F(TaskFixture, DestroyedOwnerMeansTheActionNeverRuns) {
     EXPECT_EQ(calls, 1);
 }
 
+// Waits on a predicate (until, or while, it holds) that counts how often it is asked, then counts a call.
+TaskRoutine WaitsOnPredicate(bool useWhile, int* asked, int* calls) {
+    if (useWhile)
+        co_yield Engine::WaitWhile([asked] { return ++*asked > 0; });
+    else
+        co_yield Engine::WaitUntil([asked] { return ++*asked < 0; });
+    ++*calls;
+}
+
+TEST_F(TaskFixture, DestroyedOwnerIsNotAskedAboutAgainByAPredicateWait) {
+    for (bool useWhile : {false, true}) {
+        finished.clear();
+        calls = 0;
+        int asked = 0;
+        auto* panel = Engine::GameObject::Create("panel");
+        Task t(WaitsOnPredicate(useWhile, &asked, &calls), true, panel);
+        Watch(t);
+        world.Steps(2, kFrame);
+        EXPECT_GT(asked, 0) << useWhile;
+        Engine::Destroy(panel);
+        world.Step(kFrame);  // the object goes at this frame's end
+        int askedWhileAlive = asked;
+        world.Steps(5, kFrame);
+        EXPECT_EQ(asked, askedWhileAlive) << useWhile;
+        EXPECT_EQ(calls, 0) << useWhile;
+        EXPECT_FALSE(t.Running()) << useWhile;
+        EXPECT_EQ(finished, (std::vector<bool>{true})) << useWhile;
+    }
+}
+
 TEST_F(TaskFixture, TasksOutliveTheirHandlesAndSceneChanges) {
     Engine::SceneManager::Register("TaskNext", [] { Engine::GameObject::Create("next"); });
     TaskUtil::DelayCall(0.5f, [this] { ++calls; });  // handle dropped at once
