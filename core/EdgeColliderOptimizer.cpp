@@ -19,7 +19,7 @@ void EdgeColliderOptimizer::OnValidate() {
     for (int i = 0; i < rayBudget; ++i) {
         Vector2 origin = Vector2::Lerp(topLeft, topRight, static_cast<float>(i) / static_cast<float>(rayBudget));
         for (auto& hit : Engine::Physics2D::RaycastAll(origin, edgeNormalOpposite, height)) {
-            if (hit.collider != polygon) continue;
+            if (hit.collider != polygon.get()) continue;
             outline.push_back(transform()->InverseTransformPoint(Engine::Vector3(hit.point)));
             break;
         }

@@ -11,8 +11,9 @@ public:
     Engine::Vector2 edgeNormalOpposite{0, -1};
     int rayBudget = 1000;
     double tolerance = 0;
-    Engine::EdgeCollider2D* coll = nullptr;
-    Engine::PolygonCollider2D* polygon = nullptr;
+    // Weak handles: either collider may be removed while the optimiser stays.
+    Engine::Ref<Engine::EdgeCollider2D> coll;
+    Engine::Ref<Engine::PolygonCollider2D> polygon;
 
     // Runs when the settings change while authoring.
     void OnValidate();
@@ -21,7 +22,7 @@ public:
 // Outline paths of a polygon collider, kept as data.
 class PolygonColliderOptimizer : public Engine::Component {
 public:
-    Engine::PolygonCollider2D* coll = nullptr;
+    Engine::Ref<Engine::PolygonCollider2D> coll;
     std::vector<std::vector<Engine::Vector2>> paths;
     double tolerance = 0;
 };

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tavix {
@@ -23,12 +25,7 @@ public:
     float value() { return rnd.Next(); }
 
     // Both bounds included, in either order.
-    int Range(int min, int max) {
-        if (min == max) return min;
-        int64_t lo = std::min(min, max), hi = std::max(min, max);
-        auto r = static_cast<int64_t>(value() * static_cast<float>(hi - lo + 1) + static_cast<float>(lo));
-        return static_cast<int>(std::clamp(r, lo, hi));  // float rounding may land one past hi
-    }
+    int Range(int min, int max) { return static_cast<int>(Range64(min, max)); }
     int Range(int max) { return Range(0, max); }
     float Range(float min, float max) {
         if (min == max) return min;
@@ -38,9 +35,10 @@ public:
     float Range(float max) { return Range(0.0f, max); }
     // A uniform pick among min1..max1 followed by min2..max2.
     int Range(int min1, int max1, int min2, int max2) {
-        int k = Range(0, (max1 - min1) + (max2 - min2) + 1);
-        int v = min1 + k;
-        return v > max1 ? v - max1 - 1 + min2 : v;
+        // In 64 bits: the two spans together can pass the largest int.
+        int64_t k = Range64(0, (int64_t{max1} - min1) + (int64_t{max2} - min2) + 1);
+        int64_t v = min1 + k;
+        return static_cast<int>(v > max1 ? v - max1 - 1 + min2 : v);
     }
     float Range(float min1, float max1, float min2, float max2) {
         float r = min1 + Range((max1 - min1) + (max2 - min2));
@@ -98,6 +96,14 @@ public:
     T rnd;
 
 private:
+    // Both bounds included, in either order; no draw when they are equal.
+    int64_t Range64(int64_t min, int64_t max) {
+        if (min == max) return min;
+        int64_t lo = std::min(min, max), hi = std::max(min, max);
+        auto r = static_cast<int64_t>(value() * static_cast<float>(hi - lo + 1) + static_cast<float>(lo));
+        return std::clamp(r, lo, hi);  // float rounding may land one past hi
+    }
+
     float TriangularImpl(float low, float high, std::optional<float> mode) {
         float u = value();
         // Equal bounds have only one value; the mode's share would divide by zero.

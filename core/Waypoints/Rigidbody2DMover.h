@@ -8,7 +8,8 @@ namespace Tavix::Waypoints {
 class Rigidbody2DMover : public WaypointsMover {
 public:
     float rotationSpeed = 10.0f;
-    Engine::Rigidbody2D* rb = nullptr;
+    // A weak handle: the body may be removed while the mover lives on.
+    Engine::Ref<Engine::Rigidbody2D> rb;
 
     Rigidbody2DMover();
     void Awake() override;

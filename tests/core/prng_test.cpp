@@ -27,6 +27,22 @@ TEST(GeneratorsTest, Xor128SeedZeroIsSeedOneAndTextSeedsRepeat) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.Next(), d.Next());
 }
 
+TEST(GeneratorsTest, XorshiftGeneratorsReplayTheirFixedSequences) {
+    // Worked out by hand from the recurrences: Xor128 seeded 1 and 5 (words w), xorshift128+ seeded 1.
+    const struct {
+        uint32_t seed;
+        uint32_t words[3];
+    } xorCases[] = {{1, {322429u, 372459160u, 373236154u}}, {5, {31567u, 74050332u, 72866399u}}};
+    for (auto& c : xorCases) {
+        Xor128 g(c.seed);
+        for (uint32_t w : c.words) EXPECT_FLOAT_EQ(g.Next(), static_cast<float>(w / 4294967296.0)) << c.seed;
+    }
+    XorshiftPlus plus(1);
+    EXPECT_FLOAT_EQ(plus.Next(), 8.24695258501559e-08f);
+    EXPECT_FLOAT_EQ(plus.Next(), 1.6494223372656887e-07f);
+    EXPECT_FLOAT_EQ(plus.Next(), 0.6918069581297249f);
+}
+
 TEST(GeneratorsTest, OutputsStayBelowOneForExtremeWords) {
     EXPECT_LT(UnitFloatFromBits(0xFFFFFFFFu), 1.0f);
     EXPECT_LT(UnitFloatFromBits64(~uint64_t{0}), 1.0f);
@@ -68,6 +84,11 @@ TEST(PRNGTest, SplitRangeAndWeightedChoice) {
         PRNG<Scripted> p(Scripted{{c.draw}});
         EXPECT_EQ(p.Range(1, 2, 10, 12), c.expected) << c.draw;
     }
+    // Spans that together pass the largest int still pick from both ranges.
+    // k = Range(0, 2^31 + 1) over {INT_MIN, INT_MIN + 1} then 0 to INT_MAX.
+    PRNG<Scripted> wide(Scripted{{0.0f, 0.5f}});
+    EXPECT_EQ(wide.Range(INT32_MIN, INT32_MIN + 1, 0, INT32_MAX), INT32_MIN);
+    EXPECT_EQ(wide.Range(INT32_MIN, INT32_MIN + 1, 0, INT32_MAX), (1 << 30) - 2);
     PRNG<Scripted> w(Scripted{{0.5f}});  // r = Range(0, 10) = 5
     EXPECT_EQ(w.Choice({0, 3, -1, 3, 4}, 10), 3);
     PRNG<Scripted> none(Scripted{{0.5f}});

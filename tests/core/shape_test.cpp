@@ -55,3 +55,21 @@ TEST(InspectorAttributesTest, DefaultsOfTheMarkers) {
     EXPECT_EQ(e.mode, ExposeMethodInEditorAttribute::Mode::AlwaysEnabled);
     EXPECT_EQ(static_cast<int>(e.spacing), 2);
 }
+
+TEST(ShapeOptimizationTest, EdgeOptimizerForgetsARemovedCollider) {
+    Engine::World world;
+    auto* go = Engine::GameObject::Create("shape");
+    auto* poly = go->AddComponent<Engine::PolygonCollider2D>();
+    auto* edge = go->AddComponent<Engine::EdgeCollider2D>();
+    auto* opt = go->AddComponent<EdgeColliderOptimizer>();
+    opt->rayBudget = 4;
+    opt->OnValidate();
+    ASSERT_EQ(opt->polygon.get(), poly);
+    world.DestroyImmediate(edge);
+    opt->OnValidate();  // no edge collider left to write: nothing happens
+    EXPECT_FALSE(opt->coll);
+    auto* fresh = go->AddComponent<Engine::EdgeCollider2D>();
+    opt->OnValidate();  // a new one is picked up again
+    EXPECT_EQ(opt->coll.get(), fresh);
+    EXPECT_EQ(fresh->points.size(), 4u);
+}

@@ -181,3 +181,23 @@ TEST_F(WaypointsTest, RigidbodyMoverTurnsByTheShortCorrection) {
         EXPECT_NEAR(m->rb->angularVelocity, c.expected, 1e-2) << c.current << " -> " << c.target;
     }
 }
+
+TEST_F(WaypointsTest, RigidbodyMoverOutlivesItsRemovedBody) {
+    auto* p = MakePath({{0, 0, 0}, {10, 0, 0}});
+    auto* go = GameObject::Create("body");
+    auto* body = go->AddComponent<Engine::Rigidbody2D>();
+    auto* m = go->AddComponent<Rigidbody2DMover>();
+    m->speed(1);
+    m->Go(p);
+    world.Steps(3, 1.0f / 60);
+    EXPECT_GT(body->velocity.x, 0.0f);
+    world.DestroyImmediate(body);
+    EXPECT_FALSE(m->rb);
+    // Stopping, pausing, moving and turning without the body touch nothing.
+    m->Pause();
+    m->Resume();
+    m->SetRotationAngle(90);
+    m->StopRunning();
+    world.Steps(3, 1.0f / 60);
+    EXPECT_FALSE(m->isRunning);
+}
