@@ -354,7 +354,7 @@ void UICamera::HandlePointerMove(UITouch& t, bool mouse) {
     }
 }
 
-void UICamera::HandlePointerUp(UITouch& t, bool mouse) {
+void UICamera::HandlePointerUp(UITouch& t, bool mouse, bool cancelled) {
     CurrentScope scope(&t);
     t.pressed = false;  // released sources no longer count while the release is reported
     GameObject* target = t.pressTarget.get();
@@ -362,8 +362,9 @@ void UICamera::HandlePointerUp(UITouch& t, bool mouse) {
     if (t.dragStarted) {
         GameObject* dragged = t.dragged.get();
         Notify(dragged, [](UIEventHandler& h) { h.OnDragEnd(); });
-        if (GameObject* hit = RaycastAll(t.pos)) Notify(hit, [dragged](UIEventHandler& h) { h.OnDrop(dragged); });
-    } else {
+        if (!cancelled)
+            if (GameObject* hit = RaycastAll(t.pos)) Notify(hit, [dragged](UIEventHandler& h) { h.OnDrop(dragged); });
+    } else if (!cancelled) {
         GameObject* hit = RaycastAll(t.pos);
         if (hit == t.pressedHit.get() && target) {
             Notify(target, [](UIEventHandler& h) { h.OnClick(); });
@@ -479,7 +480,7 @@ void UICamera::CancelAll() {
     for (int id : held) {
         UITouch* t = GetTouch(id, false);
         if (!t) continue;
-        HandlePointerUp(*t, id < 0);
+        HandlePointerUp(*t, id < 0, true);
         if (id >= 0) Touches().erase(id);
     }
 }

@@ -133,7 +133,8 @@ private:
     static GameObject* RaycastAll(Vector2 px);
     static void HandlePointerDown(UITouch& t, bool mouse);
     static void HandlePointerMove(UITouch& t, bool mouse);
-    static void HandlePointerUp(UITouch& t, bool mouse);
+    // cancelled: the pointer was taken away (focus loss), so it neither clicks nor drops.
+    static void HandlePointerUp(UITouch& t, bool mouse, bool cancelled = false);
     static void UpdateHover(Vector2 px);
 
     Vector2 screenSize_{1080, 1920};

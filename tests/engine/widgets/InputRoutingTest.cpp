@@ -84,6 +84,24 @@ TEST_F(WidgetTest, DragPastTheThresholdStartsADragAndSuppressesTheClick) {
                         "item:dragend", "target:drop item"}));
 }
 
+TEST_F(WidgetTest, LosingFocusReleasesHeldPointersWithoutAClickOrDrop) {
+    auto* p = Panel("panel", 0);
+    Record(Widget("item", p->transform(), {0, 0, 0}, 100, 100)->gameObject());
+    Record(Widget("target", p->transform(), {300, 0, 0}, 100, 100)->gameObject());
+    Down(0, 0, 0, Src::Mouse);
+    Down(300, 0, 0);  // ignored: the mouse is down
+    UICamera::CancelAll();
+    EXPECT_EQ(log, (Log{"item:hover", "item:press", "item:release"}));
+    EXPECT_EQ(UICamera::CountInputSources(), 0);
+
+    log.clear();
+    Down(0, 0);
+    MoveTo(300, 0);  // a drag that ends over the other widget
+    UICamera::CancelAll();
+    EXPECT_EQ(log, (Log{"item:press", "item:dragstart", "item:drag 300,0", "item:release", "item:dragend"}));
+    EXPECT_FALSE(UICamera::isDragging());
+}
+
 TEST_F(WidgetTest, SecondClickInTimeIsADoubleClick) {
     auto* p = Panel("panel", 0);
     Record(Widget("w", p->transform(), {0, 0, 0}, 100, 100)->gameObject());
