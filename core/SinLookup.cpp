@@ -48,7 +48,8 @@ float SinLookup::Cos(float deg) {
 
 float SinLookup::Tan(float deg) {
     float a = Reduce(deg);
-    const int whole = static_cast<int>(a);
+    // Not-a-number (from an infinite or NaN angle) has no whole part to convert.
+    const int whole = std::isnan(a) ? 0 : static_cast<int>(a);
     if (whole == 90 || whole == 270) a = std::floor(a * 100.0f) * 0.01f;
     return Sin(a) / Cos(a);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/EasingUtil.h"
 #include "core/SinLookup.h"
@@ -24,6 +25,7 @@ TEST(SinLookup, TableValues) {
     EXPECT_EQ(SinLookup::Sin(450), SinLookup::Sin(90));
     EXPECT_TRUE(std::isinf(SinLookup::Tan(90)));
     EXPECT_NEAR(SinLookup::Tan(45), 1, 1e-5);
+    EXPECT_TRUE(std::isnan(SinLookup::Tan(std::numeric_limits<float>::infinity())));
     (void)SinLookup::Sin(-100000);  // below the expected range: clamped, never outside the table
 }
 
