@@ -34,8 +34,13 @@ std::optional<SettingsReader> SettingsReader::Parse(const std::string& text, std
         r.impl_->root = doc;
         r.impl_->node = doc.get();
         return r;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
+    } catch (const json::parse_error& e) {
+        // Only the position: the parser's own message quotes the text it read, and settings may
+        // hold secrets.
+        if (error) *error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
+        return std::nullopt;
+    } catch (const std::exception&) {
+        if (error) *error = "not valid JSON";
         return std::nullopt;
     }
 }

@@ -83,7 +83,7 @@ TEST(ResourcesTest, SettingsAssetTakesJsonOverDefaultsAndIgnoresBadFiles) {
     fs::path dir = fs::temp_directory_path() / ("res_test_" + std::to_string(::getpid()));
     fs::create_directories(dir / "settings");
     std::ofstream(dir / "settings" / "DemoSettings.json") << R"({"count": 7, "title": "authored", "speed": "wrong kind"})";
-    std::ofstream(dir / "settings" / "Broken.json") << "{ not json";
+    std::ofstream(dir / "settings" / "Broken.json") << R"({"key": "s3cret-value" oops})";
     std::string oldRoot = Resources::contentRoot();
     Resources::contentRoot(dir.string());
     {
@@ -100,6 +100,7 @@ TEST(ResourcesTest, SettingsAssetTakesJsonOverDefaultsAndIgnoresBadFiles) {
         auto b = Resources::LoadSettings<DemoSettings>("Broken");
         EXPECT_EQ(b->count, 3);
         EXPECT_EQ(log.Count(LogLevel::Error, "Broken"), 1);
+        EXPECT_EQ(log.Count("s3cret"), 0);  // the file's text never reaches the log
         Log::SetEcho(true);
     }
     Resources::contentRoot(oldRoot);
