@@ -1,6 +1,7 @@
 #include "engine/widgets/UISpriteAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
@@ -46,13 +47,20 @@ void UISpriteAnimation::Update() {
     if (!active_ || frames() <= 1 || fps_ <= 0) return;
     delta_ += Time::unscaledDeltaTime();
     float rate = 1.0f / static_cast<float>(fps_);
+    // After a long stall, whole loops change nothing: skip them rather than step through each frame.
+    float cycle = rate * static_cast<float>(frames());
+    if (loop_ && delta_ > cycle) delta_ = std::fmod(delta_, cycle);
     while (rate < delta_) {
         delta_ -= rate;
         if (++index_ >= frames()) {
             index_ = 0;
             active_ = loop_;
         }
-        if (active_) ShowCurrent();
+        if (!active_) {
+            delta_ = 0.0f;  // ended: the rest of the stall is not kept for a later play
+            break;
+        }
+        ShowCurrent();
     }
 }
 
