@@ -73,13 +73,21 @@ void AnimationEndListener::PlayNow(const std::string& name, Callback onEnd, floa
     auto* a = anim.get();
     if (!gameObject() || isDestroyed() || !a) return;
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
-    AddEndEventTo(ClipOf(name), std::move(onEnd));
+    auto target = ClipOf(name);
+    if (target) AddEndEventTo(target, std::move(onEnd));
     if (auto* s = a->GetState(name)) {
         s->time(0.0f);
         if (setSpeed) s->speed(speed);
     }
     a->Play(name);
     lastPlayedClip = name;
+    if (!target) EndAtOnce(std::move(onEnd));
+}
+
+void AnimationEndListener::EndAtOnce(Callback onEnd) {
+    // Nothing will ever send the end of a clip that is not there: whoever waits hears it now.
+    onEnd_ = std::move(onEnd);
+    OnEnd();
 }
 
 void AnimationEndListener::Resume(float progress, Callback onEnd, float speed) {
@@ -89,15 +97,17 @@ void AnimationEndListener::Resume(float progress, Callback onEnd, float speed) {
 void AnimationEndListener::Resume(float progress, const std::string& name, Callback onEnd, float speed) {
     KillDelayCall();
     if (gameObject() && !gameObject()->activeSelf()) gameObject()->SetActive(true);
-    AddEndEventTo(ClipOf(name), std::move(onEnd));
     auto* a = anim.get();
     if (!a) return;
+    auto target = ClipOf(name);
+    if (target) AddEndEventTo(target, std::move(onEnd));
     if (auto* s = a->GetState(name)) {
         s->normalizedTime(progress);
         s->speed(speed);
     }
     a->Play(name);
     lastPlayedClip = name;
+    if (!target) EndAtOnce(std::move(onEnd));
 }
 
 void AnimationEndListener::AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd) {

@@ -48,6 +48,7 @@ public:
     void Stop();
     void KillDelayCall();
     // Replaces the clip's events (of every user of the clip) by one end event calling "OnEnd".
+    void EndAtOnce(Callback onEnd);
     void AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd);
 
     // The end event's handler.

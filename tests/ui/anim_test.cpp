@@ -54,6 +54,19 @@ protected:
     Engine::World world;
 };
 
+TEST_F(AnimTest, MissingClipEndsAtOnceSoNothingWaitsForever) {
+    auto* l = Listener({Clip("LAni_idle", 1.0f)});
+    l->onEndAction = AnimationEndListener::ActionPreset::Deactivate;
+    int ended = 0;
+    l->Play("LAni_missing", [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(l->gameObject()->activeSelf());  // the end action ran too
+    l->Resume(0.5f, "LAni_missing", [&] { ++ended; }, 1.0f);
+    EXPECT_EQ(ended, 2);
+    Run(2.0f);
+    EXPECT_EQ(ended, 2);
+}
+
 TEST_F(AnimTest, ListenerActivatesItsObjectAndCallsBackOnceAtTheEnd) {
     auto drop = Clip("LAni_block_drop", 0.5f);
     auto* l = Listener({Clip("LAni_idle", 1.0f), drop});
