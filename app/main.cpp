@@ -21,6 +21,7 @@
 #include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
+#include "ui/LanguageSettings.h"
 #include "ui/WidgetAnimationBindings.h"
 
 namespace {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
                      Engine::DataFolder::Path() / "cache" / "art");
 
     LanguagePack::Register();
+    Tavix::LanguageSettings::instance()->Init();
     Tavix::WidgetAnimationBindings::Install();
     Showcase::Register();
     Engine::SceneManager::LoadScene(Showcase::kSceneName);

@@ -14,6 +14,9 @@
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UISprite.h"
+#include "ui/LanguageSettings.h"
+#include "ui/Localization2.h"
+#include "ui/UILocalize2.h"
 
 using namespace Engine;
 
@@ -44,6 +47,19 @@ UILabel* AddLabel(Transform* parent, const std::string& name, const std::string&
     return l;
 }
 
+// A label whose text follows the chosen language.
+void Localise(UILabel* label, const std::string& key) {
+    GameObject* go = label->gameObject();
+    go->SetActive(false);  // the key must be set before the component wakes
+    go->AddComponent<Tavix::UILocalize2>()->key = key;
+    go->SetActive(true);
+}
+
+std::string LanguageName() {
+    std::string code = Tavix::LanguageSettings::instance()->GetLanguageCode();
+    return Tavix::Localization2::Get("@lang." + (code.empty() ? std::string("en") : code));
+}
+
 void Build() {
     auto* root = GameObject::Create("UI Root");
     root->AddComponent<UIRoot>();
@@ -63,10 +79,10 @@ void Build() {
     AddLabel(p, "CrateLevel", "2048", 72, {0, 120, 0}, 3, Color::white());
     auto* counter = AddLabel(p, "Counter", "Tap the button", 54, {0, -200, 0}, 2, Color::FromBytes(70, 60, 80));
 
-    auto* button = AddSprite(p, "Button", "button", 520, 170, {0, -420, 0}, 2);
+    auto* button = AddSprite(p, "Button", "button", 520, 170, {0, -380, 0}, 2);
     button->type(UIBasicSprite::Type::Sliced);
     button->raycastTarget = true;
-    AddLabel(button->transform(), "Label", "Play", 64, {0, 0, 0}, 3, Color::white());
+    Localise(AddLabel(button->transform(), "Label", "Play", 64, {0, 0, 0}, 3, Color::white()), "@title.play");
     auto* b = button->gameObject()->AddComponent<UIButton>();
     Ref<UILabel> counterRef(counter);
     auto presses = std::make_shared<int>(0);
@@ -76,6 +92,23 @@ void Build() {
         auto& audio = AudioSystem::Get();
         auto effects = GameSounds::EffectIds();
         if (!effects.empty()) audio.Play(effects.front());
+    });
+
+    // Cycles through the playable languages; every localised label follows.
+    auto* lang = AddSprite(p, "Language", "button", 360, 110, {0, -540, 0}, 2);
+    lang->type(UIBasicSprite::Type::Sliced);
+    lang->raycastTarget = true;
+    auto* langLabel = AddLabel(lang->transform(), "Label", LanguageName(), 44, {0, 0, 0}, 3, Color::white());
+    Ref<UILabel> langRef(langLabel);
+    lang->gameObject()->AddComponent<UIButton>()->onClick.emplace_back([langRef] {
+        auto* settings = Tavix::LanguageSettings::instance();
+        auto codes = settings->GetLanguageCodes();
+        if (codes.empty()) return;
+        std::string current = settings->GetLanguageCode();
+        size_t i = 0;
+        while (i < codes.size() && codes[i] != current) ++i;
+        settings->SetLanguageCode(codes[(i + 1) % codes.size()]);
+        if (UILabel* l = langRef.get()) l->text(LanguageName());
     });
 }
 
