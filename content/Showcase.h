@@ -1,7 +1,8 @@
 #pragma once
 
 // A small scene built from the widget toolkit, shown while the game's own screens do not exist:
-// a panel, a title, a crate and a button that counts its presses with a sound.
+// a panel, a title, a crate, a button that counts its presses with a sound, and a button that
+// cycles the playable languages.
 struct Showcase final {
     Showcase() = delete;
     static constexpr const char* kSceneName = "Showcase";
