@@ -250,10 +250,17 @@ void World::Impl::DestroyNow(GameObject* go) {
     go->pendingDestroy_ = true;
     // Disable the whole subtree first, then tear down children before the parent.
     if (go->activeInHierarchy_) SetActiveRecursive(go, false);
+    // A destroy from inside a disable hook finds the object inactive with later components still enabled.
+    for (auto& c : std::vector<std::shared_ptr<Component>>(go->components_))
+        if (!c->isDestroyed() && c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
     std::vector<Transform*> kids = go->transform_->children_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (!(*it)->gameObject()->isDestroyed()) DestroyNow((*it)->gameObject());
-    for (auto& c : go->components_) {
+    // Copy: a destroy hook may destroy a sibling at once, which erases it from the list.
+    for (auto& c : std::vector<std::shared_ptr<Component>>(go->components_)) {
         StopRoutinesOf(c.get());
         if (c->awoken_ && !c->isDestroyed()) c->OnDestroy();
     }
@@ -300,12 +307,14 @@ void World::Impl::SetActiveRecursive(GameObject* go, bool parentActive) {
                 c->OnEnable();
             }
     } else {
+        // A disable hook may turn the object back on; the rest then stay enabled.
         for (auto& c : comps)
-            if (!c->isDestroyed() && c->enabledCalled_) {
+            if (!c->isDestroyed() && c->enabledCalled_ && !go->activeInHierarchy_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
             }
-        for (auto& c : comps) StopRoutinesOf(c.get());
+        if (!go->activeInHierarchy_)
+            for (auto& c : comps) StopRoutinesOf(c.get());
     }
     std::vector<Transform*> kids = go->transform_->children_;
     for (auto* k : kids)

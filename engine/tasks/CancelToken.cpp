@@ -27,7 +27,20 @@ CancelToken CancelToken::OnDestroy(GameObject* go) {
         t.Cancel();
         return t;
     }
-    return go->GetOrAddComponent<DestroyCanceller>()->token;
+    CancelToken t = go->GetOrAddComponent<DestroyCanceller>()->token;
+    if (!t.state_->bound) {
+        t.state_->bound = true;
+        t.state_->owner = go->shared_from_this();
+    }
+    return t;
+}
+
+bool CancelToken::cancelled() const {
+    if (!state_) return false;
+    if (state_->cancelled) return true;
+    if (!state_->bound) return false;
+    auto o = state_->owner.lock();
+    return !o || o->isDestroyed();
 }
 
 void CancelToken::Cancel() const {

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class GameObject;
+class Object;
 
 // A cancellation flag shared between its source and the tasks that watch it.
 class CancelToken {
@@ -15,13 +16,17 @@ public:
     // A token cancelled when the object is destroyed (or already is, when it is gone).
     static CancelToken OnDestroy(GameObject* go);
 
-    bool cancelled() const { return state_ && state_->cancelled; }
+    bool cancelled() const;
     bool canBeCancelled() const { return static_cast<bool>(state_); }
     void Cancel() const;
 
 private:
     struct State {
         bool cancelled = false;
+        // Set for tokens bound to an object: an object that never woke runs no destroy hook,
+        // so the token also reads cancelled once the object is destroyed or gone.
+        bool bound = false;
+        std::weak_ptr<Object> owner;
     };
     std::shared_ptr<State> state_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,4 +159,67 @@ TEST(LogTest, EventsFromAnotherThreadReachMainThreadListenersAtTheNextFrame) {
     Log::RemoveListener(a);
     Log::RemoveListener(b);
     Log::SetEcho(true);
+}
+
+namespace {
+// Tears down its sibling at once from its own destroy hook.
+class SiblingKiller : public Component {
+public:
+    Component* victim = nullptr;
+    void OnDestroy() override {
+        g_calls.push_back("killer:OnDestroy");
+        World::Get().DestroyImmediate(victim);
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, DestroyImmediateOfASiblingFromADestroyHookEndsEveryComponentOnce) {
+    auto* go = GameObject::Create("a");
+    auto* killer = go->AddComponent<SiblingKiller>();
+    for (int i = 0; i < 6; ++i) go->AddComponent<Probe>()->tag = "p" + std::to_string(i);
+    killer->victim = go->GetComponents<Probe>()[0];
+    g_calls.clear();
+    DestroyImmediate(go);
+    for (int i = 0; i < 6; ++i) {
+        std::string tag = "p" + std::to_string(i);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), tag + ":OnDisable"), 1) << tag;
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), tag + ":OnDestroy"), 1) << tag;
+    }
+    world.Step(1 / 60.f);
+}
+
+namespace {
+// Destroys its own object from inside the disable hook of a deactivation.
+class DestroyOnDisable : public Component {
+public:
+    void OnDisable() override { World::Get().DestroyImmediate(gameObject()); }
+};
+// Turns its object back on from inside the disable hook of a deactivation.
+class ReactivateOnDisable : public Component {
+public:
+    void OnDisable() override { gameObject()->SetActive(true); }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, DestroyFromADisableHookStillDisablesTheOtherComponents) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<DestroyOnDisable>();
+    go->AddComponent<Probe>();
+    g_calls.clear();
+    go->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ReactivationFromADisableHookLeavesTheOthersEnabled) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<ReactivateOnDisable>();
+    go->AddComponent<Probe>();
+    g_calls.clear();
+    go->SetActive(false);
+    EXPECT_TRUE(go->activeInHierarchy());
+    // The probe must not be left disabled on an active object: its disable hook runs once, at the destroy.
+    EXPECT_EQ(g_calls, std::vector<std::string>{});
+    g_calls.clear();
+    DestroyImmediate(go);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
 }

@@ -129,3 +129,58 @@ TEST(TaskTest, WaitUntilPollsFromTheNextFrameAndWorldTeardownUnwindsWaiters) {
     }
     EXPECT_TRUE(unwound);
 }
+
+namespace {
+Task<void> TouchAfterYield(GameObject* go, bool& ranOn) {
+    co_await Tasks::Yield(CancelToken::OnDestroy(go));
+    ranOn = true;
+    go->name("touched");
+}
+Task<void> TouchEveryFrame(GameObject* go, int& frames) {
+    auto token = CancelToken::OnDestroy(go);
+    for (;;) {
+        co_await Tasks::Yield(token);
+        ++frames;
+        go->name("touched");
+    }
+}
+}  // namespace
+
+// An object that was never active has no awoken components, so no destroy hook runs for it; its
+// token must still read cancelled once it is gone, whether destroyed at once or at the frame's end.
+TEST(TaskTest, OwnerThatWasNeverActiveStillCancelsOnDestroy) {
+    World world;
+    {
+        auto* go = GameObject::Create("hidden");
+        go->SetActive(false);
+        bool ranOn = false;
+        auto t = TouchAfterYield(go, ranOn);
+        DestroyImmediate(go);
+        world.Step(0.016f);
+        EXPECT_FALSE(ranOn);
+        EXPECT_TRUE(t.isCanceled());
+    }
+    {
+        auto* go = GameObject::Create("hidden");
+        go->SetActive(false);
+        int frames = 0;
+        auto t = TouchEveryFrame(go, frames);
+        Destroy(go);
+        world.Step(0.016f);  // still alive until this frame's end
+        EXPECT_EQ(frames, 1);
+        world.Steps(2, 0.016f);
+        EXPECT_EQ(frames, 1);
+        EXPECT_TRUE(t.isCanceled());
+    }
+}
+
+TEST(TaskTest, OwnerDestroyedEarlierInTheSameFrameIsNotResumed) {
+    World world;
+    auto* go = GameObject::Create("owner");
+    bool ranOn = false;
+    auto t = TouchAfterYield(go, ranOn);
+    world.AddPhaseHook(FramePhase::Update, [go] { if (!go->isDestroyed()) DestroyImmediate(go); });
+    world.Step(0.016f);
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(t.isCanceled());
+}
