@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -158,6 +161,33 @@ TEST(LogTest, EventsFromAnotherThreadReachMainThreadListenersAtTheNextFrame) {
     EXPECT_EQ(main.back(), "on main");
     Log::RemoveListener(a);
     Log::RemoveListener(b);
+    Log::SetEcho(true);
+}
+
+// A capture (a threaded listener) may go away while workers log: once its removal returned,
+// no worker may still be inside it or about to call it.
+TEST(LogTest, ThreadedListenerIsNeverCalledAfterItsRemovalReturned) {
+    Log::SetEcho(false);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 3; ++i)
+        workers.emplace_back([&stop] {
+            while (!stop) Log::Info("busy worker");
+        });
+    for (int i = 0; i < 3000; ++i) {
+        auto cap = std::make_unique<LogCapture>();
+        std::atomic<int> calls{0};
+        auto after = std::make_shared<std::atomic<bool>>(false);
+        int id = Log::AddThreadedListener([&calls, after](const LogMessage&) {
+            EXPECT_FALSE(after->load()) << "called after RemoveListener returned";
+            ++calls;
+        });
+        Log::RemoveListener(id);
+        after->store(true);
+        cap.reset();
+    }
+    stop = true;
+    for (auto& t : workers) t.join();
     Log::SetEcho(true);
 }
 
