@@ -1,6 +1,7 @@
 #pragma once
-// Declarative markers for authoring tools. They carry values only; nothing in the running game
-// reads them. C++ has no field attributes, so a marker is a value placed beside the field it describes.
+// Markers that tell our authoring tools how to show a field or method (a range slider, a popup,
+// a renamed label). Each one only carries its settings; the game itself never looks at them.
+// Put a marker next to the member it describes, e.g. `IntRangeAttribute levelRange{1, 20};`.
 #include <any>
 #include <optional>
 #include <string>
@@ -89,7 +90,7 @@ struct ExposeMethodInEditorAttribute {
     ExposeMethodInEditorAttribute(std::string n, Mode m, Spacing s) : name(std::move(n)), mode(m), spacing(s) {}
 };
 
-// Empty stand-ins kept for code that names them.
+// Empty classes; code that refers to them still compiles.
 class WebPlayerDebug {};
 class RxUtil {};
 
