@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "runtime/StreamingAssetUtil.h"
+
 namespace Tavix {
 
 class StreamingAssetProviderImpl;
@@ -9,20 +11,12 @@ class StreamingAssetProviderImpl;
 struct StreamingAssetProvider final {
     StreamingAssetProvider() = delete;
 
-    enum class LocationType : unsigned { None = 0, PersistentData = 1, StreamingAssets = 2 };
+    // The same locations as the file helpers it wraps report.
+    using LocationType = StreamingAssetUtil::LocationType;
 
     static StreamingAssetProviderImpl& impl();
     // Null restores the default implementation.
     static void impl(std::unique_ptr<StreamingAssetProviderImpl> replacement);
 };
-
-constexpr StreamingAssetProvider::LocationType operator|(StreamingAssetProvider::LocationType a,
-                                                         StreamingAssetProvider::LocationType b) {
-    return static_cast<StreamingAssetProvider::LocationType>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr StreamingAssetProvider::LocationType operator&(StreamingAssetProvider::LocationType a,
-                                                         StreamingAssetProvider::LocationType b) {
-    return static_cast<StreamingAssetProvider::LocationType>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
-}
 
 }  // namespace Tavix

@@ -11,7 +11,7 @@ std::string StreamingAssetProviderAos::GetRealPath(const std::string& filepath) 
 }
 
 StreamingAssetProviderAos::LocationType StreamingAssetProviderAos::GetLocations(const std::string& path) {
-    return static_cast<LocationType>(static_cast<unsigned>(StreamingAssetUtil::GetLocations(path)));
+    return StreamingAssetUtil::GetLocations(path);
 }
 
 void StreamingAssetProviderAos::CreateDirectory(const std::string& path) { StreamingAssetUtil::CreateDirectory(path); }
