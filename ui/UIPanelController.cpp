@@ -76,13 +76,17 @@ void UIPanelController::OnDestroy() {
     onStart.clear();
     onClose.clear();
     onClosed.clear();
+    ForgetWidgets();
+    disabledTargets.reset();
+}
+
+void UIPanelController::ForgetWidgets() {
     visiableChildren.clear();
     uiTweeners.clear();
     uiRects.clear();
     uiRectOriginAlphas.clear();
     backdropWidget.reset();
     backdropTouch.reset();
-    disabledTargets.reset();
 }
 
 void UIPanelController::OnPopped() {
@@ -185,12 +189,7 @@ void UIPanelController::OnCompleteClosing() {
     // Keeps this component alive through the handlers below even if one of them destroys it.
     auto keep = shared_from_this();
     OnClose();
-    visiableChildren.clear();
-    uiTweeners.clear();
-    uiRects.clear();
-    uiRectOriginAlphas.clear();
-    backdropWidget.reset();
-    backdropTouch.reset();
+    ForgetWidgets();
     if (auto* nav = navigationController.get()) {
         nav->PopPanel(this);
     } else if (gameObject() && !gameObject()->isDestroyed()) {

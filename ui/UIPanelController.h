@@ -151,6 +151,8 @@ private:
     void ListenFirstTweener(void (UIPanelController::*step)());
     void DetachTweenerListeners();
     std::vector<Engine::UITweener*> LiveTweeners() const;
+    // Drops the handles to the panel's children, tweeners and backdrop.
+    void ForgetWidgets();
 
     bool isOpenning_ = false;
     bool isClosing_ = false;
