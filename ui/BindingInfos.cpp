@@ -1,6 +1,7 @@
 #include "ui/BindingInfos.h"
 
 #include "engine/core/Log.h"
+#include "runtime/SettingsRows.h"
 
 namespace Tavix {
 
@@ -11,10 +12,7 @@ const BindingInfo* BindingInfos::operator[](const std::string& name) const {
 }
 
 void BindingInfos::Apply(const Engine::SettingsReader& values) {
-    if (!values.Has("properties")) return;
-    std::vector<BindingInfo> rows;
-    values.ForEach("properties", [&rows](const Engine::SettingsReader& row) {
-        BindingInfo info;
+    SettingsRows::Read(values, "properties", properties, [](const Engine::SettingsReader& row, BindingInfo& info) {
         row.Get("name", info.name);
         int type = 0;
         row.Get("type", type);
@@ -24,9 +22,7 @@ void BindingInfos::Apply(const Engine::SettingsReader& values) {
             type = 0;
         }
         info.type = static_cast<BindingFieldType>(type);
-        rows.push_back(std::move(info));
     });
-    properties = std::move(rows);
 }
 
 }  // namespace Tavix

@@ -7,6 +7,7 @@
 #include "engine/widgets/UIFont.h"
 #include "runtime/DeviceUtil.h"
 #include "runtime/EncryptedPlayerPrefs.h"
+#include "runtime/SettingsRows.h"
 
 namespace Tavix {
 
@@ -29,17 +30,12 @@ void LanguageSettings::Apply(const Engine::SettingsReader& values) {
     if (values.Get("fontHeader", path)) fontHeader = ResolveFont(path, "DejaVuSans");
     if (values.Get("fontNormal", path)) fontNormal = ResolveFont(path, "DejaVuSans");
     if (values.Get("fontNumber", path)) fontNumber = ResolveFont(path, "DejaVuSans");
-    if (values.Has("settings")) {
-        settings.clear();
-        values.ForEach("settings", [this](const Engine::SettingsReader& r) {
-            LanguageSetting s;
-            r.Get("language", s.language);
-            r.Get("fontHeader", s.fontHeader);
-            r.Get("fontNormal", s.fontNormal);
-            r.Get("fontNumber", s.fontNumber);
-            settings.push_back(std::move(s));
-        });
-    }
+    SettingsRows::Read(values, "settings", settings, [](const Engine::SettingsReader& r, LanguageSetting& s) {
+        r.Get("language", s.language);
+        r.Get("fontHeader", s.fontHeader);
+        r.Get("fontNormal", s.fontNormal);
+        r.Get("fontNumber", s.fontNumber);
+    });
 }
 
 void LanguageSettings::Init() {

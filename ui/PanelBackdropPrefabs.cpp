@@ -1,6 +1,7 @@
 #include "ui/PanelBackdropPrefabs.h"
 
 #include "core/Culture.h"
+#include "runtime/SettingsRows.h"
 
 namespace Tavix {
 
@@ -40,16 +41,11 @@ std::shared_ptr<Engine::Prefab> PanelBackdropPrefabs::Get(PanelBackdropType type
 }
 
 void PanelBackdropPrefabs::Apply(const Engine::SettingsReader& values) {
-    if (!values.Has("prefabs")) return;
-    std::vector<PanelBackdropPrefab> rows;
-    values.ForEach("prefabs", [&rows](const Engine::SettingsReader& r) {
-        PanelBackdropPrefab p;
+    bool read = SettingsRows::Read(values, "prefabs", prefabs, [](const Engine::SettingsReader& r, PanelBackdropPrefab& p) {
         r.Get("key", p.key);
         r.Get("value", p.value);
-        rows.push_back(std::move(p));
     });
-    prefabs = std::move(rows);
-    map_.clear();
+    if (read) map_.clear();
 }
 
 }  // namespace Tavix

@@ -1,5 +1,7 @@
 #include "ui/PanelPrefabs.h"
 
+#include "runtime/SettingsRows.h"
+
 namespace Tavix {
 
 const PanelPrefab* PanelPrefabs::Get(const std::string& key) const {
@@ -9,15 +11,10 @@ const PanelPrefab* PanelPrefabs::Get(const std::string& key) const {
 }
 
 void PanelPrefabs::Apply(const Engine::SettingsReader& values) {
-    if (!values.Has("prefabs")) return;
-    std::vector<PanelPrefab> rows;
-    values.ForEach("prefabs", [&rows](const Engine::SettingsReader& r) {
-        PanelPrefab p;
+    SettingsRows::Read(values, "prefabs", prefabs, [](const Engine::SettingsReader& r, PanelPrefab& p) {
         r.Get("name", p.name);
         r.Get("prefab", p.prefab);
-        rows.push_back(std::move(p));
     });
-    prefabs = std::move(rows);
 }
 
 }  // namespace Tavix

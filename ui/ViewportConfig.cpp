@@ -1,12 +1,11 @@
 #include "ui/ViewportConfig.h"
 
+#include "runtime/SettingsRows.h"
+
 namespace Tavix {
 
 void ViewportConfig::Apply(const Engine::SettingsReader& values) {
-    if (!values.Has("rules")) return;
-    std::vector<ViewportRule> list;
-    values.ForEach("rules", [&list](const Engine::SettingsReader& row) {
-        ViewportRule r;
+    SettingsRows::Read(values, "rules", rules, [](const Engine::SettingsReader& row, ViewportRule& r) {
         row.Get("name", r.name);
         row.Get("width", r.width);
         row.Get("height", r.height);
@@ -18,9 +17,7 @@ void ViewportConfig::Apply(const Engine::SettingsReader& values) {
         std::vector<float> rect;
         if (row.Get("offset", rect) && rect.size() == 4) r.offset = Engine::Rect(rect[0], rect[1], rect[2], rect[3]);
         row.Get("isScale", r.isScale);
-        list.push_back(std::move(r));
     });
-    rules = std::move(list);
 }
 
 }  // namespace Tavix
