@@ -22,10 +22,7 @@ TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha, float
     if (!t) return nullptr;
     t->from = t->value();
     t->to = alpha;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

@@ -23,10 +23,7 @@ TweenColor* TweenColor::Begin(GameObject* go, float duration, Color color, float
     if (!t) return nullptr;
     t->from = t->value();
     t->to = color;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

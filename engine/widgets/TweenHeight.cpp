@@ -24,10 +24,7 @@ TweenHeight* TweenHeight::Begin(GameObject* go, float duration, int height, floa
     if (!t) return nullptr;
     t->from = t->value();
     t->to = height;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

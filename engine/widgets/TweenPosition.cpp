@@ -24,27 +24,20 @@ void TweenPosition::value(Vector3 v) {
 void TweenPosition::OnUpdate(float f, bool /*isFinished*/) { value(Vector3::LerpUnclamped(from, to, f)); }
 
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos, float delay) {
-    auto* t = UITweener::Begin<TweenPosition>(go, duration, delay);
-    if (!t) return nullptr;
-    t->from = t->value();
-    t->to = pos;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
-    return t;
+    return Aim(UITweener::Begin<TweenPosition>(go, duration, delay), duration, pos);
 }
 
 TweenPosition* TweenPosition::Begin(GameObject* go, float duration, Vector3 pos, bool worldSpace) {
     auto* t = UITweener::Begin<TweenPosition>(go, duration, 0.0f);
+    if (t) t->worldSpace = worldSpace;  // before the start is read, so it is read in that space
+    return Aim(t, duration, pos);
+}
+
+TweenPosition* TweenPosition::Aim(TweenPosition* t, float duration, Vector3 pos) {
     if (!t) return nullptr;
-    t->worldSpace = worldSpace;
     t->from = t->value();
     t->to = pos;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

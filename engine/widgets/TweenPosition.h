@@ -22,6 +22,10 @@ public:
 
 protected:
     void OnUpdate(float factor, bool isFinished) override;
+
+private:
+    // Starts a begun tweener from where the object is now towards pos.
+    static TweenPosition* Aim(TweenPosition* t, float duration, Vector3 pos);
 };
 
 }  // namespace Engine

@@ -16,10 +16,7 @@ TweenRotation* TweenRotation::Begin(GameObject* go, float duration, Vector3 eule
     if (!t) return nullptr;
     t->from = t->value().eulerAngles();
     t->to = eulerDegrees;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

@@ -14,10 +14,7 @@ TweenScale* TweenScale::Begin(GameObject* go, float duration, Vector3 scale, flo
     if (!t) return nullptr;
     t->from = t->value();
     t->to = scale;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

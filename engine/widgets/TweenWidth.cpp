@@ -24,10 +24,7 @@ TweenWidth* TweenWidth::Begin(GameObject* go, float duration, int width, float d
     if (!t) return nullptr;
     t->from = t->value();
     t->to = width;
-    if (duration <= 0.0f) {
-        t->Sample(1.0f, true);
-        t->enabled(false);
-    }
+    t->FinishIfInstant(duration);
     return t;
 }
 

@@ -80,6 +80,12 @@ protected:
     // Applies a shaped factor to the property.
     virtual void OnUpdate(float factor, bool isFinished) = 0;
     void Restart(float duration, float delay);
+    // A zero or negative duration lands on the end value at once and leaves the tweener idle.
+    void FinishIfInstant(float duration) {
+        if (duration > 0.0f) return;
+        Sample(1.0f, true);
+        enabled(false);
+    }
 
 private:
     float Shape(float f) const;
