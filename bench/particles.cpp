@@ -3,16 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
+#include "bench/HeadlessSdl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SdlBackend.h"
 
 using namespace Engine;
 
@@ -46,13 +45,7 @@ struct Scene {
     ParticleSystem* ps = nullptr;
 
     Scene() {
-        SdlBackendOptions o;
-        o.width = 540;
-        o.height = 960;
-        o.hidden = true;
-        o.forceSoftware = true;
-        o.vsync = false;
-        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        display = std::make_unique<Display>(BenchSdl::MakeBackend());
         GameObject::Create("camera")->AddComponent<Camera>();
         GameObject* go = GameObject::Create("fx");
         ps = go->AddComponent<ParticleSystem>();
@@ -95,13 +88,4 @@ BENCHMARK(BM_Frame2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Headless: no display needed, and no GL driver loaded for nothing.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchSdl::RunHeadless(argc, argv); }

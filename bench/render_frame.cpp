@@ -2,31 +2,20 @@
 // sprites, sliced panels, flat fills) and 40 cached labels, and the start-up cost of the art.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessSdl.h"
 #include "engine/core/World.h"
 #include "engine/render/ArtPipeline.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/TextCache.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::unique_ptr<SdlBackend> MakeBackend() {
-    SdlBackendOptions o;
-    o.width = 540;
-    o.height = 960;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    return std::make_unique<SdlBackend>(o);
-}
 
 ArtOptions Art(const fs::path& cache) {
     ArtOptions o;
@@ -106,7 +95,7 @@ void DrawScreen(SdlBackend& b, const Screen300& s) {
 
 void BM_Frame300Quads40Labels(benchmark::State& state) {
     World world;
-    auto b = MakeBackend();
+    auto b = BenchSdl::MakeBackend();
     auto atlas = ArtPipeline::LoadAtlas(fs::path(TAVIX_CONTENT_DIR) / "art" / "Samples", Art({}));
     TextCache texts;
     Screen300 screen = Build(*atlas, texts);
@@ -123,7 +112,7 @@ BENCHMARK(BM_Frame300Quads40Labels)->Unit(benchmark::kMillisecond);
 // is ever reused and each draw is a scaled copy.
 void BM_Frame300QuadsResizedEveryFrame(benchmark::State& state) {
     World world;
-    auto b = MakeBackend();
+    auto b = BenchSdl::MakeBackend();
     auto atlas = ArtPipeline::LoadAtlas(fs::path(TAVIX_CONTENT_DIR) / "art" / "Samples", Art({}));
     TextCache texts;
     Screen300 screen = Build(*atlas, texts);
@@ -183,12 +172,4 @@ BENCHMARK(BM_TextRasterise)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Headless software rendering unless told otherwise.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return BenchSdl::RunHeadless(argc, argv); }

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/HeadlessSdl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/UILabel.h"
@@ -29,13 +29,7 @@ struct Screen {
 
     Screen() {
         Log::SetEcho(false);
-        SdlBackendOptions o;
-        o.width = 540;
-        o.height = 960;
-        o.hidden = true;
-        o.forceSoftware = true;
-        o.vsync = false;
-        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        display = std::make_unique<Display>(BenchSdl::MakeBackend());
         auto* camGo = GameObject::Create("UICamera");
         camGo->transform()->position({0, 0, -10});
         auto* cam = camGo->AddComponent<Camera>();
@@ -122,4 +116,4 @@ BENCHMARK(BM_WidgetScreenHitTest)->Unit(benchmark::kMicrosecond)->Repetitions(5)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BenchSdl::RunHeadless(argc, argv); }
