@@ -84,9 +84,12 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     auto& w = World::Get();
     auto slash = nameOrPath.find('/');
     if (slash == std::string::npos) {
-        for (auto* go : w.AllObjects())
-            if (go->activeInHierarchy() && go->name_ == nameOrPath) return go;
-        return nullptr;
+        GameObject* found = nullptr;
+        w.VisitObjects([&](GameObject* go) {
+            if (go->activeInHierarchy() && go->name_ == nameOrPath) found = go;
+            return found == nullptr;
+        });
+        return found;
     }
     std::string first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
     bool rooted = first.empty();
@@ -105,9 +108,12 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (auto* go : World::Get().AllObjects())
-        if (go->activeInHierarchy() && go->tag_ == tag) return go;
-    return nullptr;
+    GameObject* found = nullptr;
+    World::Get().VisitObjects([&](GameObject* go) {
+        if (go->activeInHierarchy() && go->tag_ == tag) found = go;
+        return found == nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {

@@ -334,6 +334,13 @@ void World::Impl::CollectAll(GameObject* go, std::vector<GameObject*>& out) cons
     for (auto* k : go->transform_->children_) CollectAll(k->gameObject(), out);
 }
 
+bool World::Impl::VisitAll(GameObject* go, const std::function<bool(GameObject*)>& visit) const {
+    if (!visit(go)) return false;
+    for (auto* k : go->transform_->children_)
+        if (!VisitAll(k->gameObject(), visit)) return false;
+    return true;
+}
+
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> out;
     for (auto* g : impl_->roots)
@@ -347,6 +354,11 @@ std::vector<GameObject*> World::AllObjects() const {
     for (auto* g : impl_->roots)
         if (!g->isDestroyed()) impl_->CollectAll(g, out);
     return out;
+}
+
+void World::VisitObjects(const std::function<bool(GameObject*)>& visit) const {
+    for (auto* g : impl_->roots)
+        if (!g->isDestroyed() && !impl_->VisitAll(g, visit)) return;
 }
 
 void World::SetPaused(bool paused) {

@@ -68,25 +68,28 @@ public:
     // Every live object, active or not.
     std::vector<GameObject*> AllObjects() const;
 
+    // Calls visit on every live object in AllObjects() order without copying the list (searches
+    // run each frame); stops once visit returns false. visit must not add, remove or move objects.
+    void VisitObjects(const std::function<bool(GameObject*)>& visit) const;
+
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto* go : AllObjects()) {
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && (includeInactive || t->enabled()))
-                    return t;
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitObjects([&](GameObject* go) {
+            found = FirstOfType<T>(go, includeInactive);
+            return found == nullptr;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* go : AllObjects()) {
-            if (!includeInactive && !go->activeInHierarchy()) continue;
+        VisitObjects([&](GameObject* go) {
+            if (!includeInactive && !go->activeInHierarchy()) return true;
             for (auto& c : go->components())
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->isDestroyed() && (includeInactive || t->enabled()))
-                    out.push_back(t);
-        }
+                if (auto* t = Usable<T>(c.get(), includeInactive)) out.push_back(t);
+            return true;
+        });
         return out;
     }
 
@@ -94,6 +97,19 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    template <class T>
+    static T* Usable(Component* c, bool includeInactive) {
+        auto* t = dynamic_cast<T*>(c);
+        return t && !t->isDestroyed() && (includeInactive || t->enabled()) ? t : nullptr;
+    }
+    template <class T>
+    static T* FirstOfType(GameObject* go, bool includeInactive) {
+        if (!includeInactive && !go->activeInHierarchy()) return nullptr;
+        for (auto& c : go->components())
+            if (auto* t = Usable<T>(c.get(), includeInactive)) return t;
+        return nullptr;
+    }
+
     std::unique_ptr<Impl> impl_;
 };
 

@@ -93,6 +93,8 @@ struct World::Impl {
     void SwitchScene();
     void SetActiveRecursive(GameObject* go, bool parentActive);
     void CollectAll(GameObject* go, std::vector<GameObject*>& out) const;
+    // CollectAll's order without the copy; false once visit has asked to stop.
+    bool VisitAll(GameObject* go, const std::function<bool(GameObject*)>& visit) const;
 };
 
 }  // namespace Engine
