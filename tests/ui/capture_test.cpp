@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
-#include "engine/render/SdlBackend.h"
+#include "support/SoftwareBackend.h"
 #include "ui/ScreenShotMaker.h"
 
 using namespace Tavix;
@@ -88,13 +88,7 @@ TEST(ScreenShotMakerTest, CaptureSizesFormatsAndOverlayBlend) {
 
 TEST(ScreenShotMakerTest, EndOfFrameCaptureReadsTheRenderedCameraAndReplacesThePrevious) {
     Engine::World world;
-    Engine::SdlBackendOptions o;
-    o.width = 108;
-    o.height = 192;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    Engine::Display display(std::make_unique<Engine::SdlBackend>(o));
+    Engine::Display display(TestSupport::SoftwareBackend(108, 192));
     auto* go = Engine::GameObject::Create("capture");
     go->transform()->position({0, 0, -10});
     auto* cam = go->AddComponent<Engine::Camera>();

@@ -14,12 +14,12 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/NullBackend.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/UIDrawContext.h"
 #include "engine/widgets/UIGeometry.h"
+#include "support/SoftwareBackend.h"
 #include "ui/Outline3D.h"
 #include "ui/ShakeEffect.h"
 #include "ui/SpriteFlash.h"
@@ -166,13 +166,7 @@ TEST(SpriteOutlineDetailTest, SharedMaterialWithPerRendererSizeAndColour) {
 // Flash and outline properties are honoured when the software renderer draws the sprite.
 TEST(SpriteEffectPixels, FlashAndOutlineDraw) {
     Engine::World world;
-    Engine::SdlBackendOptions o;
-    o.width = 64;
-    o.height = 64;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    Engine::Display display(std::make_unique<Engine::SdlBackend>(o));
+    Engine::Display display(TestSupport::SoftwareBackend(64, 64));
     auto* camGo = GameObject::Create("camera");
     camGo->transform()->position({0, 0, -10});
     auto* cam = camGo->AddComponent<Engine::Camera>();
@@ -293,13 +287,7 @@ TEST_F(Outline3DTest, CommandBufferOnTheCameraWhileEnabled) {
 }
 
 TEST_F(Outline3DTest, BufferRunsAfterTheWorldAndLaysTheSilhouettesOver) {
-    Engine::SdlBackendOptions o;
-    o.width = 64;
-    o.height = 64;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    Engine::Display display(std::make_unique<Engine::SdlBackend>(o));
+    Engine::Display display(TestSupport::SoftwareBackend(64, 64));
     camGo->transform()->position({0, 0, -10});
     camera->orthographicSize = 5;
     camera->backgroundColor = Color::black();

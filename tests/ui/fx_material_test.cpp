@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/SoftwareBackend.h"
 #include "ui/MaterialCacheManager.h"
 #include "ui/MaterialExtension.h"
 
@@ -176,13 +176,7 @@ TEST_F(MaterialCacheTest, EntriesFollowObjectIdsNotAddresses) {
 // The software renderer really draws a gray material in grey.
 TEST(MaterialCachePixels, GrayMaterialDrawsGrey) {
     Engine::World world;
-    Engine::SdlBackendOptions o;
-    o.width = 64;
-    o.height = 64;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    Engine::Display display(std::make_unique<Engine::SdlBackend>(o));
+    Engine::Display display(TestSupport::SoftwareBackend(64, 64));
     auto* camGo = GameObject::Create("camera");
     camGo->transform()->position({0, 0, -10});
     auto* cam = camGo->AddComponent<Engine::Camera>();

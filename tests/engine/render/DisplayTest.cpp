@@ -7,11 +7,11 @@
 #include "engine/render/Display.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderError.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "support/SoftwareBackend.h"
 
 using namespace Engine;
 
@@ -40,13 +40,7 @@ SpriteRenderer* Put(const std::string& name, Color32 c, Vector3 pos, int order, 
 class WorldRendering : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlBackendOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.hidden = true;
-        o.forceSoftware = true;
-        o.vsync = false;
-        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        display = std::make_unique<Display>(TestSupport::SoftwareBackend(64, 64));
         auto* go = GameObject::Create("camera");
         go->transform()->position({0, 0, -10});
         camera = go->AddComponent<Camera>();

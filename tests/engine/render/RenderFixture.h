@@ -5,6 +5,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlBackend.h"
+#include "support/SoftwareBackend.h"
 
 namespace RenderTest {
 
@@ -12,13 +13,7 @@ namespace RenderTest {
 class SoftwareTarget : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::SdlBackendOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.hidden = true;
-        o.forceSoftware = true;
-        o.vsync = false;
-        backend = std::make_unique<Engine::SdlBackend>(o);
+        backend = TestSupport::SoftwareBackend(64, 64);
         target = std::make_shared<Engine::RenderTexture>(kW, kH);
         backend->BeginFrame();
         backend->SetTarget(target.get());

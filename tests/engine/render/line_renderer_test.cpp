@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/SdlBackend.h"
+#include "support/SoftwareBackend.h"
 
 using namespace Engine;
 
@@ -103,13 +103,7 @@ TEST_F(LineRendererTest, HugeLinesAreDrawnAsBarsWithoutAPicture) {
 }
 
 TEST_F(LineRendererTest, SoftwareRendererShowsTheLine) {
-    SdlBackendOptions o;
-    o.width = 64;
-    o.height = 64;
-    o.hidden = true;
-    o.forceSoftware = true;
-    o.vsync = false;
-    Display display(std::make_unique<SdlBackend>(o));
+    Display display(TestSupport::SoftwareBackend(64, 64));
     camera->backgroundColor = Color::black();
     camera->targetTexture = std::make_shared<RenderTexture>(100, 100);  // 10 pixels a unit
     line->SetPositions({{-4, 0, 0}, {4, 0, 0}, {4, 4, 0}});

@@ -5,11 +5,11 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
 #include "engine/widgets/UITexture.h"
+#include "support/SoftwareBackend.h"
 
 namespace Engine::testing {
 namespace {
@@ -22,22 +22,13 @@ class RenderedWidgetTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        SdlBackendOptions o;
-        o.width = 64;
-        o.height = 64;
-        o.hidden = true;
-        o.forceSoftware = true;
-        o.vsync = false;
-        display = std::make_unique<Display>(std::make_unique<SdlBackend>(o));
+        display = std::make_unique<Display>(TestSupport::SoftwareBackend(64, 64));
         GameObject* go = cam->gameObject();
         go->transform()->position({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->fitWidth = Camera::kUiWidth;
         camera->backgroundColor = Color(kBack);
         camera->targetTexture = std::make_shared<RenderTexture>(216, 384);
-    }
-    void TearDown() override {
-        WidgetTest::TearDown();
     }
     UITexture* Solid(const std::string& name, Transform* parent, Vector3 pos, int w, int h, Color32 c, int depth = 0) {
         auto* t = Widget<UITexture>(name, parent, pos, w, h, depth);
