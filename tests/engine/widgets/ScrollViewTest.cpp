@@ -12,12 +12,8 @@ namespace {
 class ScrollViewTest : public WidgetTest {
 protected:
     void Build(int contentHeight) {
-        panel = Panel("scroll", 1);
-        panel->clipping(UIPanel::Clipping::SoftClip);
-        panel->clipSoftness({0, 0});
-        panel->SetRect(0, 0, 400, 500);
-        view = panel->gameObject()->AddComponent<UIScrollView>();
-        view->movement = UIScrollView::Movement::Vertical;
+        view = VerticalScrollView();
+        panel = view->panel();
         auto* content = Widget("content", panel->transform(), {0, 250.0f - contentHeight * 0.5f, 0}, 400, contentHeight);
         content->gameObject()->AddComponent<UIDragScrollView>();
         view->onDragStarted.Add([this] { events.push_back("started"); });

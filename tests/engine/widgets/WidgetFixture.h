@@ -11,6 +11,7 @@
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/UIEventHandler.h"
 #include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIScrollView.h"
 #include "engine/widgets/UIWidget.h"
 
 namespace Engine::testing {
@@ -74,6 +75,16 @@ protected:
         auto* p = go->AddComponent<UIPanel>();
         p->depth(depth);
         return p;
+    }
+    // A vertical scroll view on a panel that clips 400 x 500 at the origin with hard edges.
+    UIScrollView* VerticalScrollView() {
+        auto* p = Panel("scroll", 1);
+        p->clipping(UIPanel::Clipping::SoftClip);
+        p->clipSoftness({0, 0});
+        p->SetRect(0, 0, 400, 500);
+        auto* v = p->gameObject()->AddComponent<UIScrollView>();
+        v->movement = UIScrollView::Movement::Vertical;
+        return v;
     }
     template <class W = UIWidget>
     W* Widget(const std::string& name, Transform* parent, Vector3 pos, int w, int h, int depth = 0, bool hit = true) {

@@ -19,12 +19,8 @@ protected:
     using Report = std::tuple<std::string, int, int>;
 
     void Build(int minIdx, int maxIdx) {
-        panel = Panel("scroll", 1);
-        panel->clipping(UIPanel::Clipping::SoftClip);
-        panel->clipSoftness({0, 0});
-        panel->SetRect(0, 0, 400, 500);
-        view = panel->gameObject()->AddComponent<UIScrollView>();
-        view->movement = UIScrollView::Movement::Vertical;
+        view = VerticalScrollView();
+        panel = view->panel();
         auto* go = GameObject::Create("wrap", panel->transform());
         go->transform()->localPosition({0, 200, 0});  // slot 0 at the top of the view
         wrap = go->AddComponent<TestWrap>();
