@@ -51,6 +51,20 @@ protected:
         return l;
     }
 
+    // An animation holding the clip with a random player beside it, both wired before they wake.
+    AnimationRandomPlay* RandomPlay(const std::shared_ptr<Engine::AnimationClip>& clip) {
+        auto* go = GameObject::Create("rp");
+        go->SetActive(false);
+        auto* anim = go->AddComponent<Engine::Animation>();
+        anim->playAutomatically = false;
+        anim->clip(clip);
+        auto* rp = go->AddComponent<AnimationRandomPlay>();
+        rp->anim = anim;
+        rp->clip = clip;
+        go->SetActive(true);
+        return rp;
+    }
+
     Engine::World world;
 };
 
@@ -227,15 +241,9 @@ TEST_F(AnimTest, SequenceGivesTheCallbackToTheFirstLongestItemOnly) {
 
 TEST_F(AnimTest, RandomPlayOfAPingPongClip) {
     auto clip = Clip("LAni_idle", 0.5f, Engine::WrapMode::PingPong);
-    auto* go = GameObject::Create("rp");
-    go->SetActive(false);
-    auto* anim = go->AddComponent<Engine::Animation>();
-    anim->playAutomatically = false;
-    anim->clip(clip);
-    auto* rp = go->AddComponent<AnimationRandomPlay>();
-    rp->anim = anim;
-    rp->clip = clip;
-    go->SetActive(true);
+    auto* rp = RandomPlay(clip);
+    auto* go = rp->gameObject();
+    auto* anim = rp->anim.get();
     EXPECT_EQ(clip->wrapMode, Engine::WrapMode::Once);
     auto* state = anim->GetState("LAni_idle");
     Run(0.55f);  // forward run done, reverse run under way
@@ -260,15 +268,9 @@ TEST_F(AnimTest, RandomPlayOfAPingPongClip) {
 
 TEST_F(AnimTest, RandomPlayOfAClampForeverClipReplaysAsOnce) {
     auto clip = Clip("LAni_blink", 0.2f, Engine::WrapMode::ClampForever);
-    auto* go = GameObject::Create("rp");
-    go->SetActive(false);
-    auto* anim = go->AddComponent<Engine::Animation>();
-    anim->playAutomatically = false;
-    anim->clip(clip);
-    auto* rp = go->AddComponent<AnimationRandomPlay>();
-    rp->anim = anim;
-    rp->clip = clip;
-    go->SetActive(true);
+    auto* rp = RandomPlay(clip);
+    auto* go = rp->gameObject();
+    auto* anim = rp->anim.get();
     Run(0.3f);
     EXPECT_FALSE(anim->isPlaying());
     Run(5.1f);
