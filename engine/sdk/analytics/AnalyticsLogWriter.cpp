@@ -1,0 +1,135 @@
+#include "engine/sdk/analytics/AnalyticsLogWriter.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace Engine {
+
+AnalyticsLogWriter::AnalyticsLogWriter(Settings settings) : settings_(std::move(settings)) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+AnalyticsLogWriter::~AnalyticsLogWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    Close();
+}
+
+void AnalyticsLogWriter::Push(std::string line) {
+    bool wasEmpty;
+    {
+        std::lock_guard lock(mutex_);
+        wasEmpty = queue_.empty();
+        if (queue_.size() >= settings_.maxQueued && !queue_.empty()) {
+            queue_.pop_front();
+            ++dropped_;
+            ++finished_;
+        }
+        queue_.push_back(std::move(line));
+        ++pushed_;
+    }
+    // The writer empties the whole queue per wake-up, so only the first line of a batch wakes it.
+    if (wasEmpty) wake_.notify_one();
+}
+
+bool AnalyticsLogWriter::Flush(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    uint64_t target = pushed_;
+    return done_.wait_for(lock, timeout, [&] { return finished_ >= target; });
+}
+
+uint64_t AnalyticsLogWriter::dropped() const {
+    std::lock_guard lock(mutex_);
+    return dropped_;
+}
+
+std::filesystem::path AnalyticsLogWriter::RotatedFile(const std::filesystem::path& f, int n) {
+    return f.parent_path() / (f.stem().string() + "." + std::to_string(n) + f.extension().string());
+}
+
+void AnalyticsLogWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty() && stopping_) return;
+        std::deque<std::string> batch;
+        batch.swap(queue_);
+        lock.unlock();
+        WriteBatch(batch);
+        lock.lock();
+        finished_ += batch.size();
+        done_.notify_all();
+    }
+}
+
+void AnalyticsLogWriter::WriteBatch(std::deque<std::string>& batch) {
+    size_t written = 0;
+    bool failed = false;
+    for (const std::string& line : batch) {
+        uint64_t need = line.size() + 1;
+        if (size_ > 0 && size_ + need > settings_.maxBytes) Rotate();
+        if (!EnsureOpen()) {
+            failed = true;
+            break;
+        }
+        if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF) {
+            failed = true;
+            break;
+        }
+        size_ += need;
+        ++written;
+    }
+    if (out_ && std::fflush(out_) != 0) failed = true;
+    if (failed) {
+        // Start over with a fresh handle next time; the lines of this batch that did not make it
+        // are counted as lost rather than retried forever.
+        Close();
+        {
+            std::lock_guard lock(mutex_);
+            dropped_ += batch.size() - written;
+        }
+        if (!warned_ && settings_.warn) settings_.warn("cannot write " + settings_.file.string());
+        warned_ = true;
+        return;
+    }
+    warned_ = false;
+    if (settings_.written && written > 0) settings_.written(std::vector<std::string>(batch.begin(), batch.end()));
+}
+
+bool AnalyticsLogWriter::EnsureOpen() {
+    if (out_) return true;
+    std::error_code ec;
+    if (settings_.file.has_parent_path()) std::filesystem::create_directories(settings_.file.parent_path(), ec);
+    out_ = std::fopen(settings_.file.c_str(), "ab");
+    if (!out_) return false;
+    auto size = std::filesystem::file_size(settings_.file, ec);
+    size_ = ec ? 0 : size;
+    return true;
+}
+
+void AnalyticsLogWriter::Rotate() {
+    Close();
+    std::error_code ec;
+    if (settings_.keptFiles <= 0) {
+        std::filesystem::remove(settings_.file, ec);
+    } else {
+        std::filesystem::remove(RotatedFile(settings_.file, settings_.keptFiles), ec);
+        for (int n = settings_.keptFiles - 1; n >= 1; --n) {
+            if (std::filesystem::exists(RotatedFile(settings_.file, n), ec)) std::filesystem::rename(RotatedFile(settings_.file, n), RotatedFile(settings_.file, n + 1), ec);
+        }
+        std::filesystem::rename(settings_.file, RotatedFile(settings_.file, 1), ec);
+    }
+    size_ = 0;
+}
+
+void AnalyticsLogWriter::Close() {
+    if (out_) std::fclose(out_);
+    out_ = nullptr;
+    size_ = 0;
+}
+
+}  // namespace Engine
