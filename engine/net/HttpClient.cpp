@@ -1,0 +1,263 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace Engine {
+
+struct HttpOperation::Native {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string reason;  // of the latest status line
+    bool overCap = false;
+    std::weak_ptr<HttpClient::Impl> client;
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user);
+
+    ~Native() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+};
+
+struct HttpClient::Impl {
+    CURLM* multi = nullptr;
+    std::vector<std::shared_ptr<HttpOperation>> active;
+    uint64_t worldId = 0;
+
+    Impl() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi = curl_multi_init();
+        if (!multi) throw std::runtime_error("HTTP client: libcurl could not start");
+    }
+    ~Impl() {
+        AbortAll();
+        curl_multi_cleanup(multi);
+    }
+
+    std::shared_ptr<HttpOperation> Take(HttpOperation* op) {
+        auto it = std::find_if(active.begin(), active.end(), [&](const auto& p) { return p.get() == op; });
+        if (it == active.end()) return nullptr;
+        auto keep = *it;
+        active.erase(it);
+        curl_multi_remove_handle(multi, op->native_->easy);
+        return keep;
+    }
+
+    void AbortAll() {
+        auto list = std::move(active);
+        active.clear();
+        for (auto& op : list) {
+            curl_multi_remove_handle(multi, op->native_->easy);
+            op->response_.result = HttpResult::Aborted;
+            op->response_.errorText = "aborted";
+            op->done_ = true;
+        }
+    }
+};
+
+namespace {
+
+std::string Trim(std::string s) {
+    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+    s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
+    s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
+    return s;
+}
+
+}  // namespace
+
+size_t HttpOperation::Native::OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* op = static_cast<HttpOperation*>(user);
+    auto& body = op->response_.body;
+    size_t n = size * count;
+    int64_t cap = op->request_.maxBodyBytes;
+    // Returning less than given makes libcurl stop with a write error.
+    if (cap > 0 && static_cast<int64_t>(body.size() + n) > cap) return 0;
+    body.insert(body.end(), data, data + n);
+    return n;
+}
+
+// Header lines arrive one at a time; a status line starts a new reply (a redirect or an
+// interim reply came first), so the header list restarts with it.
+size_t HttpOperation::Native::OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* op = static_cast<HttpOperation*>(user);
+    auto& r = op->response_;
+    std::string line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        r.headers.clear();
+        auto first = line.find(' ');
+        auto second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
+        op->native_->reason = second == std::string::npos ? "" : Trim(line.substr(second + 1));
+        return size * count;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string::npos) return size * count;
+    std::string name = Trim(line.substr(0, colon));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    r.headers.emplace_back(std::move(name), Trim(line.substr(colon + 1)));
+    return size * count;
+}
+
+HttpOperation::HttpOperation(HttpRequest request)
+    : request_(std::move(request)), native_(std::make_unique<Native>()) {}
+
+HttpOperation::~HttpOperation() = default;
+
+void HttpOperation::Abort() {
+    if (done_) return;
+    auto client = native_->client.lock();
+    std::shared_ptr<HttpOperation> keep = client ? client->Take(this) : nullptr;
+    response_.result = HttpResult::Aborted;
+    response_.errorText = "aborted";
+    done_ = true;
+}
+
+HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {}
+HttpClient::~HttpClient() = default;
+
+HttpClient& HttpClient::Shared() {
+    static HttpClient client;
+    client.shared_ = true;
+    return client;
+}
+
+void HttpClient::AttachToWorld() {
+    if (!shared_ || !World::Exists()) return;
+    World& w = World::Get();
+    if (impl_->worldId == w.id()) return;
+    impl_->worldId = w.id();
+    w.AddPhaseHook(FramePhase::Input, [this] { Poll(); });
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
+    AttachToWorld();
+    std::shared_ptr<HttpOperation> op(new HttpOperation(std::move(request)));
+    auto& n = *op->native_;
+    auto& req = op->request_;
+    n.client = impl_;
+    n.easy = curl_easy_init();
+    auto fail = [&](const std::string& why) {
+        op->response_.result = HttpResult::NetworkError;
+        op->response_.errorText = why;
+        op->done_ = true;
+        return op;
+    };
+    if (!n.easy) return fail("HTTP client: could not make a request");
+    CURL* e = n.easy;
+    curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, op.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, n.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // Only web addresses: a file:, ftp: or other scheme in an address (or a redirect) is refused.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, req.maxRedirects > 0 ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, req.maxRedirects)));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (req.timeoutSeconds > 0) {
+        long ms = std::max(1L, static_cast<long>(req.timeoutSeconds * 1000.0));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    }
+    if (req.maxBodyBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpOperation::Native::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, op.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpOperation::Native::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, op.get());
+    if (req.method == HttpMethod::Post) {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, req.body.empty() ? "" : reinterpret_cast<const char*>(req.body.data()));
+    } else {
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    }
+    auto addHeader = [&](const std::string& line) {
+        // A line break inside a header would start a header of the caller's choosing.
+        if (line.find_first_of("\r\n") != std::string::npos) return;
+        if (auto* l = curl_slist_append(n.headers, line.c_str())) n.headers = l;
+    };
+    // No "100 continue" round trip before a body.
+    addHeader("Expect:");
+    if (req.method == HttpMethod::Post && !req.contentType.empty()) addHeader("Content-Type: " + req.contentType);
+    for (const auto& [name, value] : req.headers) addHeader(name + ": " + value);
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, n.headers);
+
+    if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) return fail("HTTP client: could not start a request");
+    impl_->active.push_back(op);
+    return op;
+}
+
+void HttpClient::Poll() {
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        HttpOperation* raw = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+        CURLcode code = msg->data.result;
+        auto op = impl_->Take(raw);
+        if (!op) continue;
+        auto& r = op->response_;
+        auto& n = *op->native_;
+        long status = 0;
+        curl_easy_getinfo(n.easy, CURLINFO_RESPONSE_CODE, &status);
+        char* url = nullptr;
+        curl_easy_getinfo(n.easy, CURLINFO_EFFECTIVE_URL, &url);
+        if (url) r.effectiveUrl = url;
+        if (code == CURLE_OK) {
+            r.result = HttpResult::Ok;
+            r.status = status;
+            if (status >= 400) r.errorText = std::to_string(status) + (n.reason.empty() ? "" : " " + n.reason);
+        } else {
+            r.status = status;
+            r.result = code == CURLE_OPERATION_TIMEDOUT                             ? HttpResult::TimedOut
+                       : (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) ? HttpResult::TooLarge
+                                                                                      : HttpResult::NetworkError;
+            r.errorText = n.errorBuffer[0] ? std::string(n.errorBuffer) : std::string(curl_easy_strerror(code));
+            if (r.result == HttpResult::TooLarge) r.body.clear();
+        }
+        op->done_ = true;
+    }
+}
+
+void HttpClient::Wait(int timeoutMs) {
+    if (!impl_->active.empty()) curl_multi_poll(impl_->multi, nullptr, 0, timeoutMs, nullptr);
+    Poll();
+}
+
+int HttpClient::inFlight() const { return static_cast<int>(impl_->active.size()); }
+
+void HttpClient::AbortAll() { impl_->AbortAll(); }
+
+Task<HttpResponse> HttpClient::Fetch(HttpRequest request, CancelToken token) {
+    auto op = Send(std::move(request));
+    // Checked by hand each frame rather than through a try block around the wait: the exchange
+    // must be aborted before the task ends as cancelled.
+    while (!op->isDone()) {
+        if (token.cancelled() || !World::Exists()) {
+            op->Abort();
+            throw TaskCanceled();
+        }
+        // A named wait: g++ 12 mishandles temporaries holding captures inside a co_await operand.
+        HttpOperation* raw = op.get();
+        auto wait = Tasks::WaitUntil([raw, token] { return raw->isDone() || token.cancelled(); });
+        co_await wait;
+    }
+    co_return op->response();
+}
+
+}  // namespace Engine

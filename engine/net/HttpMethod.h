@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class HttpMethod { Get, Post };
+
+}  // namespace Engine
