@@ -1,34 +1,43 @@
-// The game executable: parses the command line, opens the window (or runs headless) and runs
-// the frame loop at 60 frames a second until the window closes or the frame budget is spent.
+// The game executable: parses the command line, opens the window (or runs headless) and runs the
+// frame loop until the window closes, Ctrl-C or SIGTERM arrives, or the frame count is spent.
+// The first frame is drawn before anything slow: the audio device opens on its own thread and
+// the sounds are read from their cache (or made) only after that frame.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "content/Showcase.h"
 #include "content/language/LanguagePack.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldLoop.h"
+#include "engine/input/EventWaiter.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
-#include "ui/LanguageSettings.h"
-#include "ui/WidgetAnimationBindings.h"
+#include "ui/animation/WidgetAnimationBindings.h"
+#include "ui/localisation/LanguageSettings.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct Options {
     bool headless = false;
     long frames = -1;
+    bool stats = false;
     std::string dataDir;
 };
 
@@ -46,8 +55,16 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             }
         } else if (a == "--data-dir" && i + 1 < argc) {
             o.dataDir = argv[++i];
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--help" || a == "-h") {
-            std::printf("usage: merge-crates [--headless] [--frames N] [--data-dir DIR]\n");
+            std::printf(
+                "usage: merge-crates [--headless] [--frames N] [--data-dir DIR] [--stats]\n"
+                "  --headless    no window and no sound; paced to real time unless --frames is given\n"
+                "  --frames N    run N frames of 1/60 s of game time each, then quit\n"
+                "  --data-dir    where saved data and caches live\n"
+                "  --stats       report each drawn frame and the frame counts on stderr\n"
+                "Quit with the window's close button, Ctrl-C or SIGTERM.\n");
             std::exit(0);
         } else {
             std::fprintf(stderr, "unknown argument: %s (try --help)\n", a.c_str());
@@ -57,12 +74,33 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
+bool DisplayAvailable() {
+    // SDL quietly picks its offscreen driver when nothing else works; an explicit choice stands.
+    if (const char* drv = std::getenv("SDL_VIDEODRIVER"); drv && *drv) return true;
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 std::unique_ptr<Engine::Display> OpenDisplay(Options& opt) {
+    if (!opt.headless && !DisplayAvailable()) {
+        std::fprintf(stderr, "No display found: running headless.\n");
+        opt.headless = true;
+    }
     if (!opt.headless) {
+        Engine::DisplayOptions o;
+        // The software renderer meets the frame goal at these sizes and loads no GL driver.
+        o.forceSoftware = true;
+        o.vsync = false;
+        o.maxAspect = Engine::Camera::kUiWidth / 1920.0f;  // portrait: wider windows get side bars
+        o.fitScreen = true;
+        o.requireDisplay = true;
         try {
-            return std::make_unique<Engine::Display>(Engine::DisplayOptions{});
+            return std::make_unique<Engine::Display>(o);
         } catch (const Engine::RenderError& e) {
-            std::fprintf(stderr, "no window (%s); running headless\n", e.what());
+            std::fprintf(stderr, "No display found (%s): running headless.\n", e.what());
             opt.headless = true;
         }
     }
@@ -72,6 +110,7 @@ std::unique_ptr<Engine::Display> OpenDisplay(Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = Clock::now();
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
@@ -79,10 +118,18 @@ int main(int argc, char** argv) {
 
     Engine::World world;
     auto display = OpenDisplay(opt);
+    // With a window SDL turns Ctrl-C and SIGTERM into its quit event; without one we catch them.
+    if (opt.headless) Engine::EventWaiter::CatchQuitSignals();
+    world.AddPhaseHook(Engine::FramePhase::Input, [&world] {
+        if (Engine::EventWaiter::quitSignalled()) world.Quit();
+    });
     Engine::InputSystem::Get();  // pumps window events once a window exists
-    if (opt.headless) Engine::AudioSystem::Install(std::make_unique<Engine::RecordingBackend>());
-    else Engine::AudioSystem::Install(Engine::AudioSystem::OpenDefaultBackend());
-    GameSounds::Register(Engine::AudioSystem::Get());
+
+    // Silent until the device is open; what plays meanwhile carries on on the device.
+    auto& audio = Engine::AudioSystem::Install(std::make_unique<Engine::RecordingBackend>());
+    if (!opt.headless) audio.UseBackendWhenReady(Engine::AudioSystem::OpenDefaultBackendAsync());
+    Engine::SoundSynth::CacheFolder(Engine::DataFolder::Path() / "cache" / "sounds");
+    GameSounds::Register(audio);
     display->LoadArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
                      Engine::DataFolder::Path() / "cache" / "art");
 
@@ -92,24 +139,21 @@ int main(int argc, char** argv) {
     Showcase::Register();
     Engine::SceneManager::LoadScene(Showcase::kSceneName);
 
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::microseconds(16667);
-    auto last = Clock::now();
-    auto next = last;
-    for (long frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-        auto now = Clock::now();
-        float dt = frame == 0 ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
-        last = now;
-        if (dt > 0.1f) dt = 0.1f;  // a long stall must not make the game jump
-        world.Step(dt);
-        if (world.quitRequested()) break;
-        // Pace to 60 frames a second by sleeping, not spinning; headless runs as fast as it can.
-        if (!opt.headless) {
-            next += frameTime;
-            auto wake = Clock::now();
-            if (next > wake) std::this_thread::sleep_until(next);
-            else next = wake;
-        }
-    }
+    display->onFrameDrawn = [&] {
+        if (display->framesDrawn() == 1) audio.PrepareInBackground();  // after the first frame
+        if (opt.stats)
+            std::fprintf(stderr, "frame drawn at %.3f s\n",
+                         std::chrono::duration<double>(Clock::now() - started).count());
+    };
+
+    Engine::WorldLoopOptions lo;
+    lo.frames = opt.frames;
+    lo.fixedStep = opt.headless || opt.frames >= 0;
+    lo.paced = !(opt.headless && opt.frames >= 0);  // a counted headless run goes as fast as it can
+    Engine::WorldLoop loop(world, lo, [](double seconds) { Engine::EventWaiter::Wait(seconds); });
+    long frames = loop.Run();
+    if (!world.quitRequested()) world.Quit();  // the frame count is spent: quit as the window would
+    if (opt.stats)
+        std::fprintf(stderr, "frames: %ld stepped, %ld drawn\n", frames, display->framesDrawn());
     return 0;
 }

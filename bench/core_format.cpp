@@ -1,11 +1,11 @@
 // Display texts of counts and prices, and text building without the localisation table.
 #include <benchmark/benchmark.h>
 
-#include "core/BigInteger.h"
-#include "core/FastString.h"
-#include "core/NumericExtension.h"
-#include "core/StringOp.h"
-#include "core/StringUtil.h"
+#include "core/numbers/BigInteger.h"
+#include "core/text/FastString.h"
+#include "core/numbers/NumericExtension.h"
+#include "core/text/StringOp.h"
+#include "core/text/StringUtil.h"
 
 namespace {
 

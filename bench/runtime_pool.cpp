@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "runtime/ObjectPool.h"
+#include "runtime/pool/ObjectPool.h"
 
 namespace {
 

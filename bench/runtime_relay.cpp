@@ -1,7 +1,7 @@
 // Relay dispatch cost: eight listeners, member functions and small lambdas, no allocation per call.
 #include <benchmark/benchmark.h>
 
-#include "runtime/Relay.h"
+#include "runtime/signals/Relay.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
-#include "runtime/EncryptedPlayerPrefs.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UISprite.h"
-#include "ui/LanguageSettings.h"
-#include "ui/Localization2.h"
-#include "ui/UILocalize2.h"
+#include "ui/localisation/LanguageSettings.h"
+#include "ui/localisation/Localization2.h"
+#include "ui/localisation/UILocalize2.h"
 
 using namespace Engine;
 

@@ -1,8 +1,0 @@
-#include "core/ColliderEventProxy.h"
-
-namespace Tavix {
-
-void ColliderEventProxy::OnTriggerEnter(Engine::Collider*) { Engine::EventDelegate::Execute(onTriggerEnter); }
-void ColliderEventProxy::OnTriggerExit(Engine::Collider*) { Engine::EventDelegate::Execute(onTriggerExit); }
-
-}  // namespace Tavix

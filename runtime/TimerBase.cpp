@@ -1,9 +1,0 @@
-#include "runtime/TimerBase.h"
-
-#include <algorithm>
-
-namespace Tavix {
-
-float TimerBase::remain() const { return isOver_ ? 0.0f : std::max(0.0f, delay - delayTimer); }
-
-}  // namespace Tavix

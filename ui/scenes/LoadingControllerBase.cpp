@@ -1,0 +1,10 @@
+#include "ui/scenes/LoadingControllerBase.h"
+
+namespace Tavix {
+
+void LoadingControllerBase::Init(LoadingState newState, std::function<void()> callback) {
+    state = newState;
+    if (callback) callback();
+}
+
+}  // namespace Tavix
