@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+enum class FullScreenAdKind { Interstitial, Rewarded };
+
+}  // namespace Engine
