@@ -1,5 +1,5 @@
 #pragma once
-#include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,7 +37,19 @@ struct G final {
     // New width and height for a screen of w x h pixels, capped to 1080 or 720 wide.
     static void CapResolution(int w, int h, int& outW, int& outH);
 
-    // Forgets the start-up and the reported texts; for tests that run the start-up again.
+    // What the start-up asked of the display: frames a second and vertical-sync count (the frame
+    // loop paces itself to targetFrameRate), and the capped resolution through setResolution when
+    // the platform layer installs it (a desktop window keeps its size).
+    static inline int targetFrameRate = -1;
+    static inline int vSyncCount = 1;
+    static inline std::function<void(int width, int height, bool fullScreen)> setResolution;
+    // Services that install themselves: the rate prompt (with the build number) and the local
+    // achievements with their game glue. An empty slot is skipped.
+    static inline std::function<void(int buildNumber)> initRateControl;
+    static inline std::function<void()> initAchievements;
+
+    // Undoes the start-up (log handlers removed, reported texts forgotten), so that a test can
+    // run it again as a new process would.
     static void ResetForTests();
 
 private:

@@ -218,9 +218,9 @@ public:
     void ResetCrossPromotionCount(const std::string& location);
     bool CanShowCrossPromotion(const std::string& location) const;
 
-    // Forgets the store so the next instance() loads it again from the preference store (tests
-    // restart the store this way, as a new process would).
-    static void DestroyInstanceForTests();
+    // A store loaded afresh from the preference store, apart from the shared instance: what the
+    // next start of the program would read.
+    static std::unique_ptr<GameData> LoadDetached();
 
 private:
     friend class Tavix::DataContext<GameData>;
