@@ -58,14 +58,16 @@ void AchieveStore::Load() {
         return;
     }
     // A hash that occurs twice keeps the later value, in the place it first took.
-    for (const auto& [hash, value] : counters) {
-        auto it = index.find(hash);
-        if (it != index.end()) {
-            store[it->second].second.Reset(value);
-        } else {
-            index.emplace(hash, store.size());
-            store.emplace_back(hash, SafeInt(value, "", SafeData::SyncMode::None));
-        }
+    for (const auto& [hash, value] : counters) Put(hash, value);
+}
+
+void AchieveStore::Put(int32_t hash, int32_t value) {
+    auto it = index.find(hash);
+    if (it != index.end()) {
+        store[it->second].second.Reset(value);
+    } else {
+        index.emplace(hash, store.size());
+        store.emplace_back(hash, SafeInt(value, "", SafeData::SyncMode::None));
     }
 }
 
@@ -95,13 +97,7 @@ int32_t AchieveStore::Get(int32_t hash) {
 }
 
 int32_t AchieveStore::Set(int32_t hash, int32_t progress) {
-    auto it = index.find(hash);
-    if (it != index.end()) {
-        store[it->second].second.Reset(progress);
-    } else {
-        index.emplace(hash, store.size());
-        store.emplace_back(hash, SafeInt(progress, "", SafeData::SyncMode::None));
-    }
+    Put(hash, progress);
     Flush();
     return progress;
 }

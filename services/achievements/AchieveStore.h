@@ -38,6 +38,9 @@ public:
     static bool Parse(const std::string& record, std::vector<std::pair<int32_t, int32_t>>& out);
 
 private:
+    // Sets a counter in memory, keeping the place of one already there.
+    static void Put(int32_t hash, int32_t value);
+
     static inline std::vector<std::pair<int32_t, SafeInt>> store;
     static inline std::unordered_map<int32_t, size_t> index;
 };
