@@ -139,8 +139,9 @@ void GameSounds::Register(Engine::AudioSystem& audio) {
     if (!audio.HasCategory(kCategorySfx)) audio.AddCategory(kCategorySfx, 1.0f);
     if (!audio.HasCategory(kCategoryBgm)) audio.AddCategory(kCategoryBgm, 0.7f);
     for (auto& [id, make] : Effects())
-        if (!audio.HasItem(id)) audio.AddItem(kCategorySfx, id, make());
-    if (!audio.HasItem(kMusicMain)) audio.AddItem(kCategoryBgm, kMusicMain, MusicMain(), {1.0f, true});
+        if (!audio.HasItem(id)) audio.AddItem(kCategorySfx, id, std::function<SoundClip()>(make));
+    if (!audio.HasItem(kMusicMain))
+        audio.AddItem(kCategoryBgm, kMusicMain, std::function<SoundClip()>(MusicMain), {1.0f, true});
 }
 
 std::vector<std::string> GameSounds::EffectIds() {

@@ -6,7 +6,7 @@ namespace Engine {
 class AudioSystem;
 }
 
-// The game's sound items, synthesised at start-up: effects in "SFX", the music loop in "BGM".
+// The game's sound items, synthesised on first use (or cached): effects in "SFX", the music loop in "BGM".
 struct GameSounds final {
     GameSounds() = delete;
     static constexpr const char* kCategorySfx = "SFX";

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -136,6 +137,7 @@ void Animation::Update() {
     std::vector<std::shared_ptr<AnimationState>> playing;
     for (auto& s : states_)
         if (s->enabled_) playing.push_back(s);
+    if (!playing.empty()) World::Get().KeepAwake();
     for (auto& s : playing) {
         if (isDestroyed() || !isActiveAndEnabled()) return;
         bool stillOurs = false;

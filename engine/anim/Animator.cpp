@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -149,6 +150,7 @@ std::vector<AnimatorControllerParameter> Animator::parameters() const {
 
 void Animator::Update() {
     float dt = Time::deltaTime() * speed_;
+    if (!current_.empty()) World::Get().KeepAwake();  // its states play on, frame by frame
     auto keep = controller_;  // a handler may swap the controller
     for (int li = 0; li < static_cast<int>(current_.size()); ++li) {
         if (isDestroyed() || !isActiveAndEnabled() || keep != controller_) return;

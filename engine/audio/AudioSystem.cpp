@@ -27,11 +27,24 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
         world_ = w.id();
         // At the start of the frame, so that what plays during the frame sees this frame's clock.
         hook_ = w.AddPhaseHook(FramePhase::Input, [this] { Tick(Time::unscaledDeltaTime()); });
+        pauseListener_ = w.AddPauseListener([this](bool paused) {
+            if (paused && !paused_) {
+                PauseAll();
+                pausedByApp_ = true;
+            } else if (!paused && pausedByApp_) {
+                pausedByApp_ = false;
+                ResumeAll();
+            }
+        });
     }
 }
 
 AudioSystem::~AudioSystem() {
-    if (hook_ && World::Exists() && World::Get().id() == world_) World::Get().RemovePhaseHook(hook_);
+    if (hook_ && World::Exists() && World::Get().id() == world_) {
+        World::Get().RemovePhaseHook(hook_);
+        World::Get().RemovePauseListener(pauseListener_);
+    }
+    if (maker_.valid()) maker_.wait();
     for (auto& v : voices_)
         if (v.started && !v.dead) backend_->Stop(v.handle);
 }
@@ -63,6 +76,39 @@ std::unique_ptr<AudioBackend> AudioSystem::OpenDefaultBackend() {
     }
 }
 
+std::future<std::unique_ptr<AudioBackend>> AudioSystem::OpenDefaultBackendAsync() {
+    return std::async(std::launch::async, [] { return OpenDefaultBackend(); });
+}
+
+void AudioSystem::UseBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> pending) {
+    pendingBackend_ = std::move(pending);
+    AdoptReady();
+}
+
+void AudioSystem::ReplaceBackend(std::unique_ptr<AudioBackend> next) {
+    if (!next) return;
+    for (auto& [id, item] : items_)
+        if (item->clip && item->source) item->clip = next->Load(*item->source);
+    for (auto& v : voices_) {
+        if (!v.started || v.dead) continue;
+        bool alive = backend_->IsPlaying(v.handle);
+        backend_->Stop(v.handle);
+        double at = v.startOffset + (clock_ - v.startAt);
+        double length = v.item->length;
+        if (v.loop && length > 0) at = std::fmod(at, length);
+        if (!alive || (!v.loop && at >= length)) {
+            v.dead = true;
+            continue;
+        }
+        v.handle = next->Start(v.item->clip, v.loop, at, Effective(v));
+        if (!v.handle) v.dead = true;
+    }
+    backend_ = std::move(next);
+    if (paused_) backend_->PauseAll();
+    backend_->Advance(clock_);
+    Sweep();
+}
+
 // ---- content ----
 
 void AudioSystem::AddCategory(const std::string& name, float volume) {
@@ -77,12 +123,101 @@ void AudioSystem::AddItem(const std::string& category, const std::string& itemId
     if (!c) throw AudioError("unknown sound category '" + category + "'");
     if (itemId.empty()) throw AudioError("a sound item needs an id");
     if (items_.count(itemId)) throw AudioError("sound item '" + itemId + "' exists already");
-    settings.volume = Unit(settings.volume);
-    auto item = std::make_unique<Item>(Item{itemId, static_cast<size_t>(c - categories_.data()),
-                                            backend_->Load(clip), clip.length(), settings});
-    c->items.push_back(itemId);
-    items_.emplace(itemId, std::move(item));
+    auto item = std::make_unique<Item>();
+    item->settings = settings;
+    Load(Store(category, itemId, std::move(item)), clip);
 }
+
+void AudioSystem::AddItem(const std::string& category, const std::string& itemId, std::function<SoundClip()> make,
+                          ItemSettings settings) {
+    if (!make) throw AudioError("sound item '" + itemId + "' needs a clip maker");
+    auto item = std::make_unique<Item>();
+    item->settings = settings;
+    item->make = std::move(make);
+    Store(category, itemId, std::move(item));
+}
+
+AudioSystem::Item& AudioSystem::Store(const std::string& category, const std::string& itemId,
+                                      std::unique_ptr<Item> item) {
+    Category* c = FindCategory(category);
+    if (!c) throw AudioError("unknown sound category '" + category + "'");
+    if (itemId.empty()) throw AudioError("a sound item needs an id");
+    if (items_.count(itemId)) throw AudioError("sound item '" + itemId + "' exists already");
+    item->id = itemId;
+    item->category = static_cast<size_t>(c - categories_.data());
+    item->settings.volume = Unit(item->settings.volume);
+    c->items.push_back(itemId);
+    return *items_.emplace(itemId, std::move(item)).first->second;
+}
+
+void AudioSystem::Load(Item& item, SoundClip clip) {
+    item.length = clip.length();
+    auto source = std::make_shared<const SoundClip>(std::move(clip));
+    item.clip = backend_->Load(*source);
+    item.source = std::move(source);
+    item.make = nullptr;
+    item.pending = {};
+}
+
+const AudioSystem::Item* AudioSystem::Ready(const std::string& itemId) {
+    if (!Find(itemId)) return nullptr;
+    Item& item = *items_.at(itemId);
+    if (item.make || item.pending.valid()) {
+        try {
+            Load(item, item.pending.valid() ? item.pending.get() : item.make());
+        } catch (const std::exception& e) {
+            Log::Error("Sound item '" + itemId + "' could not be made: " + e.what());
+            item.make = nullptr;
+            item.pending = {};
+        }
+    }
+    return item.clip ? &item : nullptr;
+}
+
+void AudioSystem::PrepareInBackground() {
+    if (maker_.valid()) return;
+    std::vector<std::pair<std::function<SoundClip()>, std::promise<SoundClip>>> jobs;
+    for (auto& [id, item] : items_)
+        if (item->make && !item->pending.valid()) {
+            jobs.emplace_back(item->make, std::promise<SoundClip>());
+            item->pending = jobs.back().second.get_future().share();
+        }
+    if (jobs.empty()) return;
+    maker_ = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+        for (auto& [make, promise] : jobs) {
+            try {
+                promise.set_value(make());
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    });
+}
+
+void AudioSystem::AdoptReady() {
+    using namespace std::chrono_literals;
+    if (pendingBackend_.valid() && pendingBackend_.wait_for(0s) == std::future_status::ready)
+        ReplaceBackend(pendingBackend_.get());
+    for (auto& [id, item] : items_)
+        if (item->pending.valid() && item->pending.wait_for(0s) == std::future_status::ready) Ready(id);
+}
+
+void AudioSystem::AskForWakes() {
+    if (!World::Exists() || World::Get().id() != world_) return;
+    World& w = World::Get();
+    double now = Time::unscaledTimeAsDouble();
+    // Work on other threads cannot wake the loop: look again a few times a second until it is done.
+    bool waiting = pendingBackend_.valid();
+    for (auto& [id, item] : items_) waiting = waiting || item->pending.valid();
+    if (waiting) w.WakeAt(now + 0.05);
+    if (paused_) return;
+    for (auto& v : voices_) {
+        if (v.dead) continue;
+        if (!v.started) w.WakeAt(now + std::max(0.0, v.startAt - clock_));
+        else if (v.stopping) w.KeepAwake();  // the fade sets the volume frame by frame
+    }
+}
+
 
 std::vector<std::string> AudioSystem::CategoryNames() const {
     std::vector<std::string> out;
@@ -118,13 +253,13 @@ void AudioSystem::CategoryVolume(const std::string& category, float volume) {
 // ---- playing ----
 
 AudioSystem::VoiceId AudioSystem::Play(const std::string& itemId) {
-    const Item* item = Find(itemId);
+    const Item* item = Ready(itemId);
     if (!item) return 0;
     return Schedule(*item, item->settings.volume, 0.0f, 0.0f, item->settings.loop);
 }
 
 AudioSystem::VoiceId AudioSystem::Play(const std::string& itemId, float volume, float delay, float start) {
-    const Item* item = Find(itemId);
+    const Item* item = Ready(itemId);
     if (!item) return 0;
     return Schedule(*item, Unit(volume), delay, start, item->settings.loop);
 }
@@ -142,7 +277,7 @@ bool AudioSystem::IsPlaying(const std::string& itemId) const {
 }
 
 AudioSystem::VoiceId AudioSystem::PlayMusic(const std::string& itemId, float volume, float delay, float start) {
-    const Item* item = Find(itemId);
+    const Item* item = Ready(itemId);
     if (!item) return 0;
     StopMusic(0.0f);
     VoiceId id = Schedule(*item, Unit(volume), delay, start, item->settings.loop);
@@ -180,8 +315,12 @@ void AudioSystem::ResumeAll() {
 
 void AudioSystem::Tick(double dt) {
     if (!paused_ && dt > 0) clock_ += dt;
+    AdoptReady();
     backend_->Advance(clock_);
-    if (paused_) return;
+    if (paused_) {
+        AskForWakes();
+        return;
+    }
     StartDue();
     for (auto& v : voices_) {
         if (v.dead || !v.started) continue;
@@ -197,6 +336,7 @@ void AudioSystem::Tick(double dt) {
         }
     }
     Sweep();
+    AskForWakes();
 }
 
 // ---- internals ----

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,14 @@ public:
     static AudioSystem& Install(std::unique_ptr<AudioBackend> backend);
     // The mixer when a device (or the dummy driver) opens, else the recording back-end.
     static std::unique_ptr<AudioBackend> OpenDefaultBackend();
+    // OpenDefaultBackend on a thread of its own: opening a device may take a tenth of a second.
+    static std::future<std::unique_ptr<AudioBackend>> OpenDefaultBackendAsync();
+
+    // Moves everything to another back-end: clips are loaded into it and what plays now goes on
+    // playing there from where it is.
+    void ReplaceBackend(std::unique_ptr<AudioBackend> backend);
+    // ReplaceBackend at the first frame after the back-end is ready.
+    void UseBackendWhenReady(std::future<std::unique_ptr<AudioBackend>> pending);
 
     AudioBackend& backend() { return *backend_; }
 
@@ -47,6 +57,13 @@ public:
     void AddCategory(const std::string& name, float volume = 1.0f);
     void AddItem(const std::string& category, const std::string& itemId, const SoundClip& clip,
                  ItemSettings settings = {});
+    // An item whose clip is made on first use, or earlier by PrepareInBackground. A maker that
+    // throws leaves the item silent.
+    void AddItem(const std::string& category, const std::string& itemId, std::function<SoundClip()> make,
+                 ItemSettings settings = {});
+    // Makes the clips of every item not made yet on a thread of its own; each is loaded at the
+    // first frame after it is ready, or at once when played before that.
+    void PrepareInBackground();
     std::vector<std::string> CategoryNames() const;
     // The items of a category in the order added; empty for an unknown category.
     std::vector<std::string> CategoryItemIds(const std::string& category) const;
@@ -74,7 +91,8 @@ public:
     std::optional<std::string> currentMusicId() const;
 
     // Pause and resume of all sound at once; delays and fades wait too, and what is played while
-    // paused starts on resume.
+    // paused starts on resume. A paused application (a hidden window) pauses sound the same way
+    // and resumes only what it paused.
     void PauseAll();
     void ResumeAll();
     bool paused() const { return paused_; }
@@ -90,6 +108,9 @@ private:
         AudioBackend::ClipHandle clip;
         double length;
         ItemSettings settings;
+        std::shared_ptr<const SoundClip> source;  // kept for a change of back-end
+        std::function<SoundClip()> make;         // until made
+        std::shared_future<SoundClip> pending;   // being made in the background
     };
     struct Category {
         std::string name;
@@ -112,6 +133,11 @@ private:
         float fadeFrom = 1.0f;
     };
 
+    Item& Store(const std::string& category, const std::string& itemId, std::unique_ptr<Item> item);
+    const Item* Ready(const std::string& itemId);
+    void Load(Item& item, SoundClip clip);
+    void AdoptReady();
+    void AskForWakes();
     VoiceId Schedule(const Item& item, float volume, float delay, float start, bool loop);
     bool StartVoice(Voice& v);
     float Fade(const Voice& v) const;
@@ -131,9 +157,13 @@ private:
     VoiceId nextVoice_ = 1;
     VoiceId music_ = 0;
     bool paused_ = false;
+    bool pausedByApp_ = false;
     double clock_ = 0.0;
     int hook_ = 0;
+    int pauseListener_ = 0;
     uint64_t world_ = 0;
+    std::future<std::unique_ptr<AudioBackend>> pendingBackend_;
+    std::future<void> maker_;  // the background clip maker; waited for on destruction
 };
 
 }  // namespace Engine

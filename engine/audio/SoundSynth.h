@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ struct SoundEnvelope {
 };
 
 // Builds short mono effects and loops from tones and noise, so the game ships no audio files.
-// Everything is deterministic: the same calls give the same samples.
+// Everything is deterministic: the same calls give the same samples. The calls are recorded and
+// played out by Build, which first looks in the cache folder (when one is set) for a clip made
+// by the very same calls, and stores what it makes there.
 class SoundSynth {
 public:
     enum class Wave { Sine, Square, Triangle, Saw };
@@ -32,17 +35,33 @@ public:
 
     // Scales the mix so its peak reaches peak (0..1) and converts it to 16-bit samples.
     SoundClip Build(const std::string& name, float peak = 0.8f) const;
+    // Identifies the clip Build(name, peak) makes: equal for equal calls, else different.
+    uint64_t Key(const std::string& name, float peak) const;
 
     float seconds() const { return seconds_; }
     int sampleRate() const { return rate_; }
 
+    // Where built clips are kept between runs; empty (the default) keeps none. Safe to read
+    // from any thread; set it before building.
+    static void CacheFolder(const std::filesystem::path& folder);
+    static std::filesystem::path CacheFolder();
+
 private:
+    struct Op {
+        bool noise;
+        Wave wave;
+        float startHz, endHz, at, duration, amplitude, cutoffHz;
+        Envelope env;
+        uint32_t seed;
+    };
     float Gain(const Envelope& env, float t, float duration) const;
-    size_t Index(float at) const;
+    size_t Index(float at, size_t size) const;
+    void Render(const Op& op, std::vector<float>& mix) const;
+    SoundClip Make(const std::string& name, float peak) const;
 
     float seconds_;
     int rate_;
-    std::vector<float> mix_;
+    std::vector<Op> ops_;
 };
 
 }  // namespace Engine

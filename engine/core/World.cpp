@@ -17,6 +17,7 @@ World::World() : impl_(std::make_unique<Impl>()) {
     static uint64_t nextId = 1;
     impl_->self = this;
     impl_->id = nextId++;
+    impl_->ClearWakes();
     g_world = this;
     Log::SetMainThread();
 }
@@ -76,7 +77,8 @@ void World::Impl::RunHooks(FramePhase p) {
 
 void World::Step(float dt) {
     auto& s = *impl_;
-    if (dt < 0) dt = 0;
+    if (!(dt >= 0)) dt = 0;  // NaN too
+    s.ClearWakes();
     s.unscaledDeltaTime = dt;
     s.deltaTime = dt * s.timeScale;
     s.unscaledTime += dt;
@@ -367,6 +369,12 @@ void World::SetPaused(bool paused) {
         if (go->activeInHierarchy())
             for (auto& c : std::vector<std::shared_ptr<Component>>(go->components()))
                 if (!c->isDestroyed() && c->enabled()) c->OnApplicationPause(paused);
+    auto& listeners = impl_->pauseListeners;
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        auto fn = listeners[i].fn;  // copy: a listener may add or remove listeners
+        if (fn) fn(paused);
+    }
+    std::erase_if(listeners, [](const Impl::PauseListener& l) { return !l.fn; });
 }
 
 void World::SetFocused(bool focused) {

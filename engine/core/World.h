@@ -57,11 +57,28 @@ public:
     void DestroyImmediate(Component* c);
     void DontDestroyOnLoad(GameObject* go);
 
-    // Application events.
+    // Application events. Pause listeners hear every SetPaused after the components did.
     void SetPaused(bool paused);
+    bool paused() const;
+    int AddPauseListener(std::function<void(bool)> fn);
+    void RemovePauseListener(int id);
     void SetFocused(bool focused);
     void Quit();
     bool quitRequested() const;
+
+    // Rest. The frame loop runs the next frame only when something needs it; otherwise it sleeps
+    // until an event or the earliest wake time. Requests hold from the call to the end of the
+    // next frame, so whatever animates asks again in every frame it runs.
+    // Asks for the next frame at once (a running tween, a playing clip, a redrawn screen).
+    void KeepAwake();
+    // Asks for a frame once the unscaled clock reaches unscaledTime (real-time timers).
+    void WakeAt(double unscaledTime);
+    // Asks for a frame once the scaled clock reaches time; never while the time scale is 0.
+    void WakeAtGameTime(double time);
+    // Unscaled seconds from now until a frame is needed: 0 for at once, infinity when only an
+    // event can change anything. Routines, delayed destroys, new components and pending scene
+    // loads count by themselves.
+    double SecondsUntilNeeded() const;
 
     // All objects of the loaded scenes (active scene and kept ones), roots in order.
     std::vector<GameObject*> RootObjects() const;

@@ -79,6 +79,20 @@ struct World::Impl {
     std::vector<std::function<void()>> teardown;
     bool quit = false;
     bool paused = false;
+    struct PauseListener {
+        int id;
+        std::function<void(bool)> fn;
+    };
+    std::vector<PauseListener> pauseListeners;
+    int nextPauseListenerId = 1;
+
+    // Rest requests since the start of the last frame.
+    bool awake = false;
+    double wakeAt = 0;      // unscaled; infinity when none
+    double wakeAtGame = 0;  // scaled; infinity when none
+    void ClearWakes();
+    // Unscaled seconds until the scaled clock reaches t at the current time scale.
+    double UntilGameTime(double t) const;
 
     void RunHooks(FramePhase p);
     void RunStarts();

@@ -61,6 +61,14 @@ WindowMetrics InputSystem::Metrics() const {
         auto* w = static_cast<SDL_Window*>(window_);
         SDL_GetWindowSize(w, &m.width, &m.height);
         SDL_GetWindowSizeInPixels(w, &m.pixelWidth, &m.pixelHeight);
+        if (Display::Exists())
+            if (auto* sdl = dynamic_cast<SdlBackend*>(&Display::Get().backend()); sdl && sdl->nativeWindow() == w) {
+                RectInt c = sdl->contentRect();
+                m.contentX = c.x;
+                m.contentY = c.y;
+                m.contentWidth = c.width;
+                m.contentHeight = c.height;
+            }
     } else {
         m.width = m.pixelWidth = Screen::width();
         m.height = m.pixelHeight = Screen::height();
@@ -72,7 +80,7 @@ void InputSystem::Inject(const PointerEvent& e) {
     PlatformAction a;
     a.kind = PlatformAction::Kind::Pointer;
     a.pointer = e;
-    a.pointer.pixel = {e.position.x, static_cast<float>(Metrics().pixelHeight) - e.position.y};
+    a.pointer.pixel = {e.position.x, static_cast<float>(Metrics().drawHeight()) - e.position.y};
     queue_.push_back(std::move(a));
 }
 
@@ -101,6 +109,8 @@ void InputSystem::ProcessFrame() {
         Handle(a);
     }
     gestures_.Update(Time::unscaledTimeAsDouble());
+    // A held pointer or an unfinished gesture needs frames to time its long presses and taps.
+    if (!held_.empty() || gestures_.touching()) world_.KeepAwake();
 }
 
 void InputSystem::Handle(const PlatformAction& a) {
@@ -138,6 +148,9 @@ void InputSystem::Handle(const PlatformAction& a) {
         case PlatformAction::Kind::FocusGained:
             world_.SetFocused(true);
             focus_.Invoke(true);
+            break;
+        case PlatformAction::Kind::Redraw:
+            if (Display::Exists()) Display::Get().Invalidate();
             break;
     }
 }

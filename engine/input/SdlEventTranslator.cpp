@@ -23,8 +23,8 @@ Vector2 MouseToPixel(int x, int y, const WindowMetrics& w) {
 }  // namespace
 
 void SdlEventTranslator::Place(PointerEvent& p, Vector2 pixel, const WindowMetrics& w) {
-    p.pixel = pixel;
-    p.position = {pixel.x, static_cast<float>(w.pixelHeight) - pixel.y};
+    p.pixel = {pixel.x - static_cast<float>(w.contentX), pixel.y - static_cast<float>(w.contentY)};
+    p.position = {p.pixel.x, static_cast<float>(w.drawHeight()) - p.pixel.y};
 }
 
 int SdlEventTranslator::FingerIndex(int64_t touch, int64_t finger, bool create) {
@@ -56,6 +56,13 @@ std::optional<PlatformAction> SdlEventTranslator::Translate(const SDL_Event& e, 
                 case SDL_WINDOWEVENT_CLOSE: a.kind = PlatformAction::Kind::Quit; return a;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: a.kind = PlatformAction::Kind::FocusGained; return a;
                 case SDL_WINDOWEVENT_FOCUS_LOST: a.kind = PlatformAction::Kind::FocusLost; return a;
+                // A hidden or minimised window is an application in the background, as on a phone.
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: a.kind = PlatformAction::Kind::Pause; return a;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: a.kind = PlatformAction::Kind::Resume; return a;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: a.kind = PlatformAction::Kind::Redraw; return a;
                 default: return std::nullopt;
             }
         case SDL_KEYDOWN:

@@ -12,7 +12,8 @@ namespace Engine {
 
 // What one SDL event means to the game.
 struct PlatformAction {
-    enum class Kind { Pointer, Key, Text, Quit, Pause, Resume, FocusGained, FocusLost };
+    // Redraw: the window's pixels were lost or its size changed.
+    enum class Kind { Pointer, Key, Text, Quit, Pause, Resume, FocusGained, FocusLost, Redraw };
     Kind kind = Kind::Pointer;
     PointerEvent pointer;
     KeyEvent key;
@@ -20,9 +21,14 @@ struct PlatformAction {
 };
 
 // Window size in SDL's window points and its drawable size in pixels (they differ on high-DPI).
+// Pointer positions are relative to the drawing area (content, in pixels; a negative size
+// means the whole window), which is narrower than the window when it has side bars.
 struct WindowMetrics {
     int width = 1, height = 1;
     int pixelWidth = 1, pixelHeight = 1;
+    int contentX = 0, contentY = 0;
+    int contentWidth = -1, contentHeight = -1;
+    int drawHeight() const { return contentHeight >= 0 ? contentHeight : pixelHeight; }
 };
 
 // Maps SDL events to actions. Mouse and touch become one pointer stream: the mouse events

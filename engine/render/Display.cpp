@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Screen.h"
@@ -26,6 +27,9 @@ std::unique_ptr<RenderBackend> MakeBackend(const DisplayOptions& o) {
     so.forceSoftware = o.forceSoftware;
     so.vsync = o.vsync;
     so.title = o.title;
+    so.maxAspect = o.maxAspect;
+    so.fitScreen = o.fitScreen;
+    so.requireDisplay = o.requireDisplay;
     return std::make_unique<SdlBackend>(so);
 }
 }  // namespace
@@ -90,16 +94,41 @@ void Display::RemoveDrawer(int id) {
 }
 
 void Display::RenderFrame() {
-    backend_->BeginFrame();
+    // A hidden window shows nothing; whatever it showed is drawn again once it is back.
+    if (world_ && world_->paused()) {
+        invalid_ = true;
+        return;
+    }
     Screen::SetSize(backend_->width(), backend_->height());
-    auto cams = Camera::allCameras();
-    if (cams.empty()) backend_->Clear(Color::black());
-    for (auto* c : cams) RenderCamera(*c);
+    backend_->BeginFrame();
+    FrameSignature sig(*backend_);
+    DrawFrame(sig);
+    bool same = sig.value() == signature_ && !sig.readBack();
+    if (same && !invalid_ && !redrawAlways_) {
+        ++framesSkipped_;
+        return;
+    }
+    signature_ = sig.value();
+    invalid_ = false;
     backend_->Present();
+    ++framesDrawn_;
+    // What changed in this frame is likely to change again in the next one.
+    if (world_) world_->KeepAwake();
+    if (onFrameDrawn) onFrameDrawn();
+}
+
+void Display::DrawFrame(RenderBackend& b) {
+    auto cams = Camera::allCameras();
+    if (cams.empty()) b.Clear(Color::black());
+    for (auto* c : cams) DrawCamera(*c, b);
 }
 
 void Display::RenderCamera(const Camera& camera) {
-    RenderBackend& b = *backend_;
+    DrawCamera(camera, *backend_);
+    invalid_ = true;
+}
+
+void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
     RenderTexture* previous = b.target();
     auto previousClip = b.clip();
     b.SetTarget(camera.targetTexture.get());

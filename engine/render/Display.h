@@ -29,12 +29,18 @@ struct DisplayOptions {
     bool forceSoftware = false;
     bool vsync = true;
     std::string title = "Merge Crates";
+    float maxAspect = 0.0f;        // see SdlBackendOptions
+    bool fitScreen = false;
+    bool requireDisplay = false;
 };
 
 // The window and its frame: owns the backend and the text and shape caches, and draws every
 // enabled camera in the world's Render phase, then presents. One exists at a time.
 // Per camera: clear, world renderers of the camera's layers in sort order, then the drawers
 // (the UI toolkit registers one) in ascending order.
+// Each frame is drawn through a FrameSignature; one that draws exactly what is on screen is not
+// presented, and nothing is drawn while the world is paused (a hidden window). A presented frame
+// keeps the world awake for the next one. framesDrawn counts presented frames.
 class Display {
 public:
     explicit Display(const DisplayOptions& options = {});
@@ -63,16 +69,28 @@ public:
     int AddDrawer(int order, Drawer drawer);
     void RemoveDrawer(int id);
 
-    // Draws every enabled camera in depth order, then presents.
+    // Draws every enabled camera in depth order, then presents unless nothing changed.
     void RenderFrame();
-    // Draws one camera into its target (used by Camera::Render for captures).
+    // Draws one camera into its target (used by Camera::Render for captures). What it drew may
+    // be on screen, so the next frame is drawn whatever its signature.
     void RenderCamera(const Camera& camera);
+
+    // The next frame is drawn even if unchanged (window exposed or resized, pixels lost).
+    void Invalidate() { invalid_ = true; }
+    // Presents every frame, changed or not.
+    void redrawEveryFrame(bool on) { redrawAlways_ = on; }
+    long framesDrawn() const { return framesDrawn_; }
+    long framesSkipped() const { return framesSkipped_; }
+    // Called after each drawn frame (after Present).
+    std::function<void()> onFrameDrawn;
 
     // Rasterises (or reads from the cache) the art at the UI scale and registers the atlases.
     ArtReport LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
 
 private:
     void Init();
+    void DrawFrame(RenderBackend& b);
+    void DrawCamera(const Camera& camera, RenderBackend& b);
     std::unique_ptr<RenderBackend> backend_;
     TextCache texts_;
     ShapeCache shapes_;
@@ -85,6 +103,11 @@ private:
     int nextDrawerId_ = 1;
     World* world_ = nullptr;
     int hookId_ = -1;
+    bool invalid_ = true;
+    bool redrawAlways_ = false;
+    uint64_t signature_ = 0;
+    long framesDrawn_ = 0;
+    long framesSkipped_ = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 namespace {
@@ -159,6 +160,7 @@ void ParticleSystem::OnDisable() { Stop(ParticleStopBehavior::StopEmittingAndCle
 void ParticleSystem::Update() {
     if (!playing_ && particles_.empty()) return;
     Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (playing_ || !particles_.empty()) World::Get().KeepAwake();
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ struct SdlBackend::Context {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;  // null once torn down: late texture releases then do nothing
     bool software = false;
+    float maxAspect = 0.0f;
     std::string rendererName;
     std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
 
@@ -91,13 +92,27 @@ SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Conte
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw RenderError(std::string("Cannot start SDL video: ") + SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) headless = true;
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        if (o.requireDisplay && !HeadlessDriverRequested()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw RenderError("no display found");
+        }
+        headless = true;
+    }
+    ctx_->maxAspect = o.maxAspect > 0 ? o.maxAspect : 0.0f;
+    int width = std::max(1, o.width), height = std::max(1, o.height);
+    SDL_Rect usable{};
+    if (o.fitScreen && !headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        double k = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
 
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.hidden) flags = (flags & ~SDL_WINDOW_SHOWN) | SDL_WINDOW_HIDDEN;
     ctx_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, o.width), std::max(1, o.height), flags);
+                                    width, height, flags);
     if (!ctx_->window) {
         std::string err = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -141,16 +156,22 @@ SdlBackend::~SdlBackend() {
 
 std::string SdlBackend::name() const { return "sdl:" + ctx_->rendererName; }
 
-int SdlBackend::width() const {
+RectInt SdlBackend::contentRect() const {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
-    return w;
+    if (ctx_->maxAspect <= 0 || h <= 0 || static_cast<float>(w) <= ctx_->maxAspect * static_cast<float>(h))
+        return {0, 0, w, h};
+    int cw = std::max(1, static_cast<int>(std::lround(ctx_->maxAspect * static_cast<float>(h))));
+    return {(w - cw) / 2, 0, cw, h};
 }
 
-int SdlBackend::height() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
-    return h;
+int SdlBackend::width() const { return contentRect().width; }
+int SdlBackend::height() const { return contentRect().height; }
+
+void SdlBackend::UseContentViewport() {
+    RectInt c = contentRect();
+    SDL_Rect r{c.x, c.y, c.width, c.height};
+    SDL_RenderSetViewport(ctx_->renderer, &r);
 }
 
 bool SdlBackend::isSoftware() const { return ctx_->software; }
@@ -209,6 +230,18 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
 
 void SdlBackend::BeginFrame() {
     RenderBackend::BeginFrame();
+    SDL_SetRenderTarget(ctx_->renderer, nullptr);
+    // The bars beside a narrower drawing area are black; the area itself is the cameras'.
+    SDL_RenderSetViewport(ctx_->renderer, nullptr);
+    SDL_RenderSetClipRect(ctx_->renderer, nullptr);
+    RectInt c = contentRect();
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
+    if (c.width != w || c.height != h) {
+        SDL_SetRenderDrawColor(ctx_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(ctx_->renderer);
+    }
+    UseContentViewport();
     ++ctx_->frame;
     // Resized copies not drawn for a while go; so do all unused ones if there are too many.
     constexpr uint64_t kKeepFrames = 120;
@@ -246,6 +279,7 @@ void SdlBackend::SetTarget(RenderTexture* target) {
     SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
     if (SDL_SetRenderTarget(ctx_->renderer, t) != 0)
         throw RenderError(std::string("Cannot draw into the texture: ") + SDL_GetError());
+    if (!t) UseContentViewport();  // SDL resets the viewport to the whole target
     target_ = target;
     ++stats_.targetSwitches;
     // The clip belongs to the target it was set for.
@@ -255,7 +289,17 @@ void SdlBackend::SetTarget(RenderTexture* target) {
 void SdlBackend::Clear(Color c) {
     SDL_RenderSetClipRect(ctx_->renderer, nullptr);
     SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_RenderClear(ctx_->renderer);
+    RectInt content = contentRect();
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
+    if (!target_ && (content.width != w || content.height != h)) {
+        // SDL clears the whole window whatever the viewport; the bars must stay black.
+        SDL_Rect all{0, 0, content.width, content.height};
+        SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(ctx_->renderer, &all);
+    } else {
+        SDL_RenderClear(ctx_->renderer);
+    }
     SetClip(clip_);
 }
 

@@ -15,6 +15,14 @@ struct SdlBackendOptions {
     bool forceSoftware = false;   // the software renderer even where hardware exists
     bool vsync = true;
     std::string title = "Merge Crates";
+    // When positive, the drawing area is at most this wide for its height (width / height): a
+    // wider window shows it whole and centred, with black bars at the sides.
+    float maxAspect = 0.0f;
+    // Scales the first window down, keeping its shape, until it fits the screen's usable area.
+    bool fitScreen = false;
+    // Refuses (RenderError) SDL's dummy and offscreen drivers unless SDL_VIDEODRIVER names them:
+    // SDL picks one by itself when there is no display.
+    bool requireDisplay = false;
 };
 
 // SDL2 window with an SDL_Renderer: hardware accelerated where present, the software renderer
@@ -29,8 +37,11 @@ public:
 
     std::string name() const override;  // "sdl:<renderer name>"
     void BeginFrame() override;
+    // The drawing area (the whole window unless maxAspect leaves side bars).
     int width() const override;
     int height() const override;
+    // The drawing area in window pixels, y down.
+    RectInt contentRect() const;
     bool isSoftware() const;
 
     void Present() override;
@@ -50,6 +61,7 @@ public:
 
 private:
     void* Upload(const Texture& texture, ColorEffect effect);
+    void UseContentViewport();
     const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
     std::shared_ptr<Context> ctx_;
 };

@@ -102,6 +102,20 @@ struct Runner {
         // Tasks parked while resuming others were appended to the fresh list.
         keep.insert(keep.end(), parked.begin(), parked.end());
         parked = std::move(keep);
+        AskForWakes();
+    }
+
+    // Tells the world when the parked tasks need a frame, so the loop may sleep until then.
+    void AskForWakes() {
+        World& w = World::Get();
+        for (auto& p : parked) {
+            switch (p.wait->kind) {
+                case TaskWait::Kind::Seconds: w.WakeAtGameTime(p.resumeAt); break;
+                case TaskWait::Kind::RealSeconds: w.WakeAt(p.resumeAt); break;
+                default: w.KeepAwake(); break;
+            }
+            if (p.wait->token.cancelled()) w.KeepAwake();
+        }
     }
 
     void CancelAll() {

@@ -218,6 +218,13 @@ void TweenManager::Update(float dt, float unscaledDt) {
         t->Tick(t->ignoreTimeScale ? unscaledDt : dt);
     }
     std::erase_if(active_, [](const std::shared_ptr<TweenCore>& t) { return t->killed || t->parent; });
+    // A running tween (or one still in its delay) needs the next frame; paused ones wait for a call.
+    if (World::Exists())
+        for (auto& t : active_)
+            if (t->playing && t->alive()) {
+                World::Get().KeepAwake();
+                break;
+            }
 }
 
 }  // namespace Engine::detail

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
 #include "engine/widgets/UISprite.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -45,6 +46,7 @@ void UISpriteAnimation::ShowCurrent() {
 
 void UISpriteAnimation::Update() {
     if (!active_ || frames() <= 1 || fps_ <= 0) return;
+    World::Get().KeepAwake();  // frames change on a timer the screen cannot see
     delta_ += Time::unscaledDeltaTime();
     float rate = 1.0f / static_cast<float>(fps_);
     // After a long stall, whole loops change nothing: skip them rather than step through each frame.

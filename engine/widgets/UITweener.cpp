@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Ease.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -89,6 +90,7 @@ void UITweener::Finish(bool disable) {
 }
 
 void UITweener::Update() {
+    World::Get().KeepAwake();  // enabled means running (or waiting out its delay)
     float delta = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     float time = ignoreTimeScale ? Time::unscaledTime() : Time::time();
     if (!started_) {

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlEventTranslator.h"
+#include "engine/render/Display.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/Screen.h"
 
 using namespace Engine;
@@ -144,6 +146,59 @@ TEST_F(PlatformEventsTest, BackKeyQuitAndBackground) {
     input->InjectSdl(Simple(SDL_QUIT));
     world.Step(1 / 60.f);
     EXPECT_TRUE(world.quitRequested());
+}
+
+SDL_Event Window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+TEST_F(PlatformEventsTest, HiddenOrMinimisedWindowPausesTheApplicationOnce) {
+    Display display({DisplayBackend::Null, 540, 960});
+    std::vector<int> heard;
+    world.AddPauseListener([&](bool p) { heard.push_back(p ? 1 : 0); });
+    world.Step(1 / 60.f);
+    auto& null = static_cast<NullBackend&>(display.backend());
+    EXPECT_EQ(null.presentedFrames(), 1);
+
+    input->InjectSdl(Window(SDL_WINDOWEVENT_MINIMIZED));
+    input->InjectSdl(Window(SDL_WINDOWEVENT_HIDDEN));  // both arrive: one pause
+    world.Steps(3);
+    EXPECT_TRUE(world.paused());
+    EXPECT_EQ(null.presentedFrames(), 1);
+    input->InjectSdl(Window(SDL_WINDOWEVENT_RESTORED));
+    input->InjectSdl(Window(SDL_WINDOWEVENT_SHOWN));
+    world.Step(1 / 60.f);
+    EXPECT_FALSE(world.paused());
+    EXPECT_EQ(events->pauses, (std::vector<int>{1, 0}));
+    EXPECT_EQ(heard, (std::vector<int>{1, 0}));
+    // The unchanged screen is shown again once the window is back, and then left alone.
+    EXPECT_EQ(null.presentedFrames(), 2);
+    world.Steps(3);
+    EXPECT_EQ(null.presentedFrames(), 2);
+    input->InjectSdl(Window(SDL_WINDOWEVENT_EXPOSED));
+    world.Step(1 / 60.f);
+    EXPECT_EQ(null.presentedFrames(), 3);
+}
+
+TEST(SdlEventTranslatorTest, PointersAreRelativeToTheDrawingAreaBesideSideBars) {
+    SdlEventTranslator t;
+    WindowMetrics w;
+    w.width = w.pixelWidth = 800;
+    w.height = w.pixelHeight = 600;
+    w.contentX = 231;
+    w.contentWidth = 338;
+    w.contentHeight = 600;
+    auto a = t.Translate(MouseButton(true, 231 + 10, 100), w);
+    ASSERT_TRUE(a);
+    EXPECT_FLOAT_EQ(a->pointer.pixel.x, 10);
+    EXPECT_FLOAT_EQ(a->pointer.position.x, 10);
+    EXPECT_FLOAT_EQ(a->pointer.position.y, 500);
+    auto bar = t.Translate(MouseButton(false, 5, 100), w);  // on the left bar: outside the area
+    ASSERT_TRUE(bar);
+    EXPECT_LT(bar->pointer.position.x, 0);
 }
 
 TEST_F(PlatformEventsTest, PointerListenersGetBothCoordinateForms) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -170,9 +173,65 @@ TEST(DisplayNull, FramesAreDeterministicAndCountDraws) {
     }
     EXPECT_EQ(draws, (std::vector<int>{10, 10, 10}));  // the far sprite is culled
     auto& null = static_cast<NullBackend&>(display.backend());
-    EXPECT_EQ(null.presentedFrames(), 3);
+    EXPECT_EQ(null.presentedFrames(), 1);  // the same picture is shown once
     Image img = null.ReadPixels({0, 0, 4, 4});
     EXPECT_EQ(img, Image(4, 4));
+}
+
+// Each change shows one new frame, and the screen is left alone again after it.
+TEST(DisplayRest, OnlyChangedFramesArePresented) {
+    World world;
+    Display display({DisplayBackend::Null, 540, 960});
+    auto& null = static_cast<NullBackend&>(display.backend());
+    auto* cam = GameObject::Create("camera")->AddComponent<Camera>();
+    auto* r = Put("s", kRed, {0, 0, 0}, 0);
+    world.Steps(5);
+    EXPECT_EQ(null.presentedFrames(), 1);
+    EXPECT_EQ(display.framesSkipped(), 4);
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded()));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"transform", [&] { r->transform()->position({1, 0, 0}); }},
+        {"colour", [&] { r->color = Color(0, 1, 0, 1); }},
+        {"texture pixels", [&] {
+             r->sprite->texture->SetPixel(0, 0, kBlue);
+             r->sprite->texture->Apply();
+         }},
+        {"camera", [&] { cam->backgroundColor = Color::white(); }},
+        {"object hidden", [&] { r->gameObject()->SetActive(false); }},
+        {"invalidated", [&] { display.Invalidate(); }},
+    };
+    int shown = 1;
+    for (const auto& c : changes) {
+        c.make();
+        world.Step(1 / 60.0f);
+        EXPECT_EQ(null.presentedFrames(), ++shown) << c.what;
+        EXPECT_EQ(world.SecondsUntilNeeded(), 0.0) << c.what;  // a change may go on changing
+        world.Steps(3);
+        EXPECT_EQ(null.presentedFrames(), shown) << c.what;
+        EXPECT_TRUE(std::isinf(world.SecondsUntilNeeded())) << c.what;
+    }
+}
+
+TEST(DisplayRest, PausedWorldDrawsNothingAndShowsTheScreenAgainOnResume) {
+    World world;
+    Display display({DisplayBackend::Null, 540, 960});
+    auto& null = static_cast<NullBackend&>(display.backend());
+    GameObject::Create("camera")->AddComponent<Camera>();
+    auto* r = Put("s", kRed, {0, 0, 0}, 0);
+    world.Step(1 / 60.0f);
+    world.SetPaused(true);
+    r->transform()->position({2, 0, 0});
+    world.Steps(4);
+    EXPECT_EQ(null.presentedFrames(), 1);
+    EXPECT_EQ(display.framesSkipped(), 0);  // not even drawn unseen
+    world.SetPaused(false);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(null.presentedFrames(), 2);
 }
 
 TEST(DisplayNull, OnlyOneAtATimeAndDetachesFromTheWorld) {

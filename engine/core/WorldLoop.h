@@ -1,0 +1,48 @@
+#pragma once
+#include <chrono>
+#include <functional>
+
+namespace Engine {
+
+class World;
+
+struct WorldLoopOptions {
+    long frames = -1;        // stop after this many frames; negative: until the world quits
+    bool fixedStep = false;  // every frame that follows another is 1/60 s of game time
+    bool paced = true;       // keep to real time and sleep at rest; false runs frames back to back
+};
+
+// Runs the world's frames. Paced, it steps at most 60 frames a second and, when the world needs
+// no frame (World::SecondsUntilNeeded), waits for an event or the next wake time instead; the
+// frame after such a rest advances the clocks by the real time slept. A paused world (a hidden
+// window) waits for events only, and its paused time is not game time. With a frame count every
+// frame is stepped (no rest), so a count of frames is a known span of game time.
+class WorldLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Longest step while frames follow one another: a stall must not make the game jump.
+    static constexpr double kMaxStep = 0.1;
+
+    // wait(seconds) returns once that long has passed (infinity: no limit) or earlier when an
+    // event arrives.
+    WorldLoop(World& world, WorldLoopOptions options, std::function<void(double)> wait);
+
+    // Runs until the world quits or the frame count is reached; returns the frames run.
+    long Run();
+    long framesRun() const { return frames_; }
+
+    // The clock and the pacing sleep; tests replace them.
+    std::function<Clock::time_point()> now;
+    std::function<void(Clock::time_point)> sleepUntil;
+
+private:
+    double StepLength(Clock::time_point t, Clock::time_point last, bool rested, bool wasPaused) const;
+
+    World& world_;
+    WorldLoopOptions options_;
+    std::function<void(double)> wait_;
+    long frames_ = 0;
+};
+
+}  // namespace Engine

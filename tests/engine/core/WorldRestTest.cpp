@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldLoop.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+class Host : public Component {};
+
+Routine Wait(float s, bool real, bool* done) {
+    if (real) co_await WaitRealSeconds(s);
+    else co_await WaitSeconds(s);
+    *done = true;
+}
+
+Routine Poll(bool* done) {
+    co_await WaitUntil([done] { return *done; });
+}
+
+class WorldRest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = GameObject::Create("host")->AddComponent<Host>();
+        world.Step(1 / 60.0f);
+    }
+    World world;
+    Host* host = nullptr;
+};
+
+TEST_F(WorldRest, AnEmptySceneNeedsNoFrameAndRequestsLastOneFrame) {
+    EXPECT_EQ(world.SecondsUntilNeeded(), kNever);
+    world.KeepAwake();
+    EXPECT_EQ(world.SecondsUntilNeeded(), 0.0);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(world.SecondsUntilNeeded(), kNever);  // asked for one frame, not for ever
+
+    double now = Time::unscaledTimeAsDouble();
+    world.WakeAt(now + 2.0);
+    world.WakeAt(now + 3.0);  // the earliest counts
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 2.0, 1e-9);
+    world.WakeAt(now - 1.0);  // already due
+    EXPECT_EQ(world.SecondsUntilNeeded(), 0.0);
+
+    GameObject::Create("late")->AddComponent<Host>();  // its Start is due next frame
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(world.SecondsUntilNeeded(), kNever);
+}
+
+TEST_F(WorldRest, WaitsOfRoutinesAndDestroysGiveTheWakeTime) {
+    bool scaledDone = false, realDone = false, flag = false;
+    Time::timeScale(0.5f);
+    host->StartRoutine(Wait(2.0f, false, &scaledDone));  // 2 game seconds: 4 real ones
+    world.Step(1 / 60.0f);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 4.0 - 1 / 60.0, 1e-3);  // the step took half a frame off
+    host->StartRoutine(Wait(1.0f, true, &realDone));
+    world.Step(1 / 60.0f);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 1.0 - 1 / 60.0, 1e-3);
+
+    GameObject* doomed = GameObject::Create("doomed");
+    world.Destroy(doomed, 0.25f);  // game seconds
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 0.5, 1e-3);
+
+    Time::timeScale(0.0f);  // game time stands still: only the real wait is due
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 1.0 - 1 / 60.0, 1e-3);
+    world.WakeAtGameTime(Time::timeAsDouble() + 0.1);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 1.0 - 1 / 60.0, 1e-3);
+    Time::timeScale(1.0f);
+
+    host->StartRoutine(Poll(&flag));  // a predicate is asked every frame
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(world.SecondsUntilNeeded(), 0.0);
+    flag = true;
+    world.Steps(2);
+    EXPECT_NEAR(world.SecondsUntilNeeded(), 0.25 - 3 / 60.0, 1e-3);  // the destroy is next
+    EXPECT_FALSE(scaledDone);
+    EXPECT_FALSE(realDone);
+}
+
+TEST_F(WorldRest, PauseListenersHearEveryChangeUntilRemoved) {
+    std::vector<int> heard;
+    int id = world.AddPauseListener([&](bool p) { heard.push_back(p ? 1 : 0); });
+    world.SetPaused(true);
+    EXPECT_TRUE(world.paused());
+    world.SetPaused(false);
+    world.RemovePauseListener(id);
+    world.SetPaused(true);
+    EXPECT_EQ(heard, (std::vector<int>{1, 0}));
+}
+
+// The loop on a clock of its own: sleeps and waits only move the clock.
+class LoopClock {
+public:
+    WorldLoop Make(World& w, WorldLoopOptions o) {
+        WorldLoop loop(w, o, [this](double s) {
+            waits.push_back(s);
+            if (std::isinf(s) || waits.size() > 20) {
+                t += std::chrono::seconds(idleSeconds);  // until an event ends the run
+                World::Get().Quit();
+                return;
+            }
+            t += std::chrono::duration_cast<WorldLoop::Clock::duration>(std::chrono::duration<double>(s));
+        });
+        loop.now = [this] { return t; };
+        loop.sleepUntil = [this](WorldLoop::Clock::time_point until) {
+            ++sleeps;
+            if (until > t) t = until;
+        };
+        return loop;
+    }
+    WorldLoop::Clock::time_point t{};
+    int idleSeconds = 0;
+    std::vector<double> waits;
+    int sleeps = 0;
+};
+
+TEST_F(WorldRest, CountedHeadlessFramesAreFixedSteps) {
+    LoopClock clock;
+    WorldLoopOptions o;
+    o.frames = 120;
+    o.fixedStep = true;
+    o.paced = false;
+    double before = Time::timeAsDouble();
+    EXPECT_EQ(clock.Make(world, o).Run(), 120);
+    EXPECT_NEAR(Time::timeAsDouble() - before, 2.0, 1e-6);  // whatever the wall clock did
+    EXPECT_EQ(clock.sleeps, 0);
+    EXPECT_TRUE(clock.waits.empty());
+}
+
+TEST_F(WorldRest, PacedLoopSleepsUntilTheNextTimerAndCatchesUpTheClock) {
+    bool done = false;
+    host->StartRoutine(Wait(3.0f, false, &done));
+    LoopClock clock;
+    WorldLoopOptions o;
+    o.fixedStep = true;
+    double before = Time::timeAsDouble();
+    clock.Make(world, o).Run();
+    EXPECT_TRUE(done);
+    // One wait for the timer, then nothing is needed: the loop sleeps with no limit.
+    ASSERT_EQ(clock.waits.size(), 2u);
+    EXPECT_NEAR(clock.waits[0], 3.0 - 1 / 60.0, 1e-3);
+    EXPECT_TRUE(std::isinf(clock.waits[1]));
+    EXPECT_NEAR(Time::timeAsDouble() - before, 3.0, 0.02);
+    EXPECT_LE(Time::frameCount(), 4);  // a handful of frames for three seconds
+}
+
+TEST_F(WorldRest, PacedLoopRunsSixtyFramesASecondWhileAwake) {
+    struct Spinner : Component {
+        void Update() override { World::Get().KeepAwake(); }
+    };
+    auto* spin = GameObject::Create("spin")->AddComponent<Spinner>();
+    host->StartRoutine([](Spinner* s) -> Routine {
+        co_await WaitSeconds(1.0f);
+        s->enabled(false);
+    }(spin));
+    LoopClock clock;
+    int start = Time::frameCount();
+    clock.Make(world, {}).Run();
+    EXPECT_NEAR(Time::frameCount() - start, 61, 2);
+    EXPECT_GE(clock.sleeps, 59);
+    ASSERT_FALSE(clock.waits.empty());
+    EXPECT_TRUE(std::isinf(clock.waits.back()));
+}
+
+TEST_F(WorldRest, PausedWorldWaitsForEventsAndPauseIsNoGameTime) {
+    world.SetPaused(true);
+    LoopClock clock;
+    clock.idleSeconds = 10;  // hidden for ten seconds, then the event
+    double before = Time::timeAsDouble();
+    clock.Make(world, {}).Run();
+    ASSERT_EQ(clock.waits.size(), 1u);
+    EXPECT_TRUE(std::isinf(clock.waits[0]));
+    EXPECT_NEAR(Time::timeAsDouble() - before, 2 / 60.0, 1e-6);  // two frames, no pause
+}
+
+}  // namespace
