@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tavix {
+
+enum class RatePromptRepeatType : int { Once = 0, Rated = 1 };
+
+}  // namespace Tavix
