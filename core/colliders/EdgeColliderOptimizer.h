@@ -19,12 +19,4 @@ public:
     void OnValidate();
 };
 
-// Outline paths of a polygon collider, kept as data.
-class PolygonColliderOptimizer : public Engine::Component {
-public:
-    Engine::Ref<Engine::PolygonCollider2D> coll;
-    std::vector<std::vector<Engine::Vector2>> paths;
-    double tolerance = 0;
-};
-
 }  // namespace Tavix

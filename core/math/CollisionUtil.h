@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Bounds.h"
 #include "engine/core/Vector3.h"
 
 namespace Tavix {
@@ -38,15 +37,6 @@ struct CollisionUtil final {
     static bool IsHitCircleCircle(float x1, float y1, float r1, float x2, float y2, float r2);
     static bool IsHitCircleCircle(float x1, float y1, float x2, float y2, float distSqr);
     static bool IsHitCircleCircle(Vector3 a, Vector3 b, float distSqr) { return IsHitCircleCircle(a.x, a.y, b.x, b.y, distSqr); }
-};
-
-// Note the screen-style naming: Top is the minimum y, Bottom the maximum.
-struct BoundsExtension final {
-    BoundsExtension() = delete;
-    static float Top(const Engine::Bounds& b) { return b.min().y; }
-    static float Bottom(const Engine::Bounds& b) { return b.max().y; }
-    static float Left(const Engine::Bounds& b) { return b.min().x; }
-    static float Right(const Engine::Bounds& b) { return b.max().x; }
 };
 
 }  // namespace Tavix

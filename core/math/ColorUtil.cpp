@@ -58,12 +58,4 @@ Color ColorUtil::HSLToRGB(float h, float s, float l) {
     return {channel(std::fmod(hp + 1.0f / 3.0f, 1.0f)), channel(hp), channel(std::fmod(hp + 2.0f / 3.0f, 1.0f)), 1};
 }
 
-Color ColorExtension::Darken(Color c, float rate) {
-    return {std::max(0.0f, c.r - rate), std::max(0.0f, c.g - rate), std::max(0.0f, c.b - rate), c.a};
-}
-
-Color ColorExtension::Lighten(Color c, float rate) {
-    return {std::min(1.0f, c.r + rate), std::min(1.0f, c.g + rate), std::min(1.0f, c.b + rate), c.a};
-}
-
 }  // namespace Tavix

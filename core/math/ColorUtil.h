@@ -25,11 +25,4 @@ struct ColorUtil final {
     static Engine::Color HSLToRGB(float h, float s, float l);
 };
 
-struct ColorExtension final {
-    ColorExtension() = delete;
-    static Engine::Color Darken(Engine::Color c, float rate);
-    static Engine::Color Lighten(Engine::Color c, float rate);
-    static Engine::Color WithA(Engine::Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-};
-
 }  // namespace Tavix

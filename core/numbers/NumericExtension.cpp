@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/numbers/BigInteger.h"
+#include "core/numbers/PowerOfTen.h"
 #include "core/text/Culture.h"
 #include "core/math/Rounding.h"
 
@@ -29,25 +30,10 @@ std::string GroupedBig(const BigInteger& n) {
     return out;
 }
 
-// Powers of ten up to the last suffix and a little beyond, made once.
-constexpr int kPowCount = 260;
-const std::vector<BigInteger>& PowTable() {
-    static const std::vector<BigInteger> table = [] {
-        std::vector<BigInteger> t{1};
-        for (int i = 1; i < kPowCount; ++i) t.push_back(t.back() * 10);
-        return t;
-    }();
-    return table;
-}
-
-BigInteger Pow10(int e) {
-    if (e < kPowCount) return PowTable()[static_cast<size_t>(e)];
-    return boost::multiprecision::pow(BigInteger(10), static_cast<unsigned>(e));
-}
-
 // The decimal exponent of a positive n (its digit count less one) without writing it out.
 int DecimalExponent(const BigInteger& n) {
-    const auto& t = PowTable();
+    const auto& t = PowerOfTen::Table();
+    constexpr int kPowCount = static_cast<int>(PowerOfTen::kTableSize);
     if (n >= t.back()) return static_cast<int>(n.str().size()) - 1;
     int e = static_cast<int>(static_cast<double>(boost::multiprecision::msb(n)) * 0.30102999566398120);
     while (e + 1 < kPowCount && n >= t[static_cast<size_t>(e + 1)]) ++e;
@@ -102,7 +88,7 @@ std::string NumericExtension::FormatNumber(const BigInteger& n) {
     // Scientific form with four significant digits, halves away from zero; a carry raises
     // the exponent (9,999,500 -> 1.000E+007). Only the first five digits are needed.
     int exp = DecimalExponent(n);
-    const BigInteger firstFive = exp >= 4 ? BigInteger(n / Pow10(exp - 4)) : n;
+    const BigInteger firstFive = exp >= 4 ? BigInteger(n / PowerOfTen::Of(static_cast<unsigned>(exp - 4))) : n;
     std::string mantissa = firstFive.str();
     const bool up = mantissa[4] >= '5';
     mantissa.resize(4);
@@ -123,7 +109,7 @@ std::string NumericExtension::FormatNumber(const BigInteger& n) {
         // Past the last suffix: the mantissa and its decimal exponent instead of a table read.
         return mantissa.substr(0, 1) + "," + mantissa.substr(1) + "e" + std::to_string(exp);
     }
-    std::string text = Culture::FormatGroupedFixed(DivideAndReturnDouble(n, Pow10(3 * k)), 3);
+    std::string text = Culture::FormatGroupedFixed(DivideAndReturnDouble(n, PowerOfTen::Of(static_cast<unsigned>(3 * k))), 3);
     for (char& c : text)
         if (c == '.') c = ',';
     return text + table[static_cast<size_t>(k)];

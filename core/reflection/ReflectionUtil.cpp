@@ -8,6 +8,7 @@
 #include "core/text/Culture.h"
 #include "core/numbers/NumericExtension.h"
 #include "core/text/Utf16.h"
+#include "core/text/WhiteSpace.h"
 
 namespace Tavix {
 
@@ -95,20 +96,13 @@ double DoubleOf(const BoxedValue& v) {
     return *v.get_if<double>();
 }
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 [[noreturn]] void BadText(std::string_view text, ValueKind k) {
     throw FormatException("Text '" + std::string(text) + "' is not a valid " + ValueKindName(k) + ".");
 }
 
 // An integer text: optional blanks around, an optional sign, decimal digits.
 Integer ParseInteger(std::string_view text, ValueKind k) {
-    std::string_view s = Trim(text);
+    std::string_view s = WhiteSpace::Trim(text);
     Integer n;
     const std::string& neg = Culture::current().negativeSign;
     if (!neg.empty() && s.starts_with(neg)) {
@@ -130,7 +124,7 @@ Integer ParseInteger(std::string_view text, ValueKind k) {
 }
 
 bool ParseBool(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = WhiteSpace::Trim(text);
     auto is = [&](std::string_view word) {
         if (s.size() != word.size()) return false;
         for (size_t i = 0; i < s.size(); ++i)

@@ -30,6 +30,8 @@ struct SceneObjectExtension final {
     static std::function<void(GameObject*, bool)>& SetActiveCall();
     static void ToggleActive(GameObject* go);
     static void ToggleItems(const std::vector<GameObject*>& items, int index, bool onlyOne, bool reversed);
+    // The rule every ToggleItems shares: whether item i of the row ends up active.
+    static bool IsItemActive(int i, int index, bool onlyOne, bool reversed);
     // The object and its active descendants; inactive ones keep their layer.
     static void SetLayer(GameObject* go, int layer);
 
@@ -78,37 +80,6 @@ struct SceneObjectExtension final {
         }
         return nullptr;
     }
-};
-
-// The same lookups on the object a component belongs to, and behaviour toggles.
-struct ComponentExtension final {
-    ComponentExtension() = delete;
-    static Engine::GameObject* Owner(const Engine::Component* c) {
-        if (!c || c->isDestroyed()) throw std::invalid_argument("component is null or destroyed");
-        return c->gameObject();
-    }
-    template <class T>
-    static bool Has(const Engine::Component* c) { return SceneObjectExtension::Has<T>(Owner(c)); }
-    template <class T>
-    static T* Get(const Engine::Component* c) { return SceneObjectExtension::Get<T>(Owner(c)); }
-    template <class T>
-    static T* GetOrAddComponent(const Engine::Component* c) { return SceneObjectExtension::GetOrAddComponent<T>(Owner(c)); }
-    template <class T>
-    static T* GetFirst(const Engine::Component* c, const std::function<bool(T*)>& p = {}) { return SceneObjectExtension::GetFirst<T>(Owner(c), p); }
-    template <class T>
-    static std::vector<T*> GetAll(const Engine::Component* c, const std::function<bool(T*)>& p = {}) { return SceneObjectExtension::GetAll<T>(Owner(c), p); }
-    template <class T>
-    static T* GetComponentInParent(const Engine::Component* c, bool includeInactive) {
-        return SceneObjectExtension::GetComponentInParent<T>(Owner(c), includeInactive);
-    }
-};
-
-// Behaviours are the engine's components with an enabled flag; their toggles act on the object.
-struct BehaviourExtension final {
-    BehaviourExtension() = delete;
-    static void ToggleActive(Engine::Component* b, bool active) { SceneObjectExtension::ToggleActive(ComponentExtension::Owner(b), active); }
-    static void ToggleActive(Engine::Component* b) { SceneObjectExtension::ToggleActive(ComponentExtension::Owner(b)); }
-    static void ToggleItems(const std::vector<Engine::Component*>& items, int index, bool onlyOne, bool reversed);
 };
 
 }  // namespace Tavix

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/errors/Exceptions.h"
+#include "core/text/WhiteSpace.h"
 
 namespace Tavix {
 
@@ -72,13 +73,6 @@ std::string General(T value, int precision) {
         out += digits;
     }
     return out;
-}
-
-std::string_view TrimSpaces(std::string_view s) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-    return s;
 }
 
 // Takes a leading sign off the text; returns true for a negative sign.
@@ -194,7 +188,7 @@ std::string Culture::Fixed(double value, int decimals, bool grouped) {
 
 double Culture::ParseDouble(std::string_view text) {
     const NumberFormat& nf = Current();
-    std::string_view s = TrimSpaces(text);
+    std::string_view s = WhiteSpace::Trim(text);
     bool negative = TakeSign(s, nf);
     if (s == "Infinity") return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     if (s == "NaN" && !negative) return std::numeric_limits<double>::quiet_NaN();
@@ -245,7 +239,7 @@ float Culture::ParseFloat(std::string_view text) {
 }
 
 int64_t Culture::ParseInt64(std::string_view text) {
-    std::string_view s = TrimSpaces(text);
+    std::string_view s = WhiteSpace::Trim(text);
     bool negative = TakeSign(s, Current());
     if (s.empty()) BadFormat(text);
     uint64_t mag = 0;

@@ -5,13 +5,10 @@
 
 #include "core/text/Culture.h"
 #include "core/text/Utf16.h"
+#include "core/text/WhiteSpace.h"
 #include "engine/core/Log.h"
 
 namespace Tavix {
-
-namespace {
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-}  // namespace
 
 StringOp& StringOp::i() {
     static StringOp instance(1024);
@@ -79,14 +76,14 @@ StringOp& StringOp::ToUpper() {
 // An all-white text is left as it is.
 StringOp& StringOp::TrimStart() {
     size_t i = 0;
-    while (i < sb.size() && IsWhite(sb[i])) ++i;
+    while (i < sb.size() && WhiteSpace::Is(sb[i])) ++i;
     if (i < sb.size()) sb.erase(0, i);
     return *this;
 }
 
 StringOp& StringOp::TrimEnd() {
     size_t n = sb.size();
-    while (n > 0 && IsWhite(sb[n - 1])) --n;
+    while (n > 0 && WhiteSpace::Is(sb[n - 1])) --n;
     if (n > 0) sb.resize(n);
     return *this;
 }

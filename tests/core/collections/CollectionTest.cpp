@@ -6,6 +6,8 @@
 #include "core/collections/ArrayExtension.h"
 #include "core/collections/CircularBuffer.h"
 #include "core/collections/DictionaryExtension.h"
+#include "core/collections/EnumExtension.h"
+#include "core/collections/EnumWrapper.h"
 #include "core/errors/Exceptions.h"
 #include "core/collections/ListExtension.h"
 #include "core/collections/ListWrapper.h"

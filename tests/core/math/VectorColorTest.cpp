@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/math/BoundsExtension.h"
 #include "core/math/CollisionUtil.h"
+#include "core/math/ColorExtension.h"
 #include "core/math/ColorUtil.h"
+#include "core/math/QuaternionExtension.h"
 #include "core/math/Vector3Extension.h"
 
 using namespace Tavix;

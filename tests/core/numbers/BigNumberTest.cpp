@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors/ArgumentExceptions.h"
+#include "core/numbers/Base27.h"
 #include "core/numbers/BigNumber.h"
 
 using namespace Tavix;
