@@ -154,6 +154,12 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
         return op;
     };
     if (!n.easy) return fail("HTTP client: could not make a request");
+    // libcurl would guess a scheme for an address without one and look its first part up as a
+    // host name; only whole web addresses go out.
+    auto lower = req.url.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0)
+        return fail("Unsupported address: only http and https are fetched");
     CURL* e = n.easy;
     curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
     curl_easy_setopt(e, CURLOPT_PRIVATE, op.get());

@@ -164,6 +164,7 @@ TEST_F(HttpClientTest, NonWebSchemesAndDeadPortsFailWithoutAReply) {
     FilesTempDir dir;
     FilesWrite(dir / "secret.txt", "do not read");
     for (const std::string& url : {"file://" + (dir / "secret.txt").string(), std::string("ftp://127.0.0.1/x"),
+                                   std::string("promo.example.invalid/list.json"),
                                    "http://127.0.0.1:" + std::to_string(LoopbackClosedPort()) + "/"}) {
         auto r = Exchange(client, HttpRequest::Get(url));
         EXPECT_EQ(r.result, HttpResult::NetworkError) << url;
