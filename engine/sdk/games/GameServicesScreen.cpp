@@ -1,0 +1,76 @@
+#include "engine/sdk/games/GameServicesScreen.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/sdk/games/GameServices.h"
+#include "engine/sdk/overlay/OverlayWidgets.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIPanel.h"
+
+namespace Engine {
+namespace {
+
+constexpr size_t kMaxLines = 14;
+
+std::string NameOf(const std::string& userId) {
+    const auto& d = GameServices::data();
+    return userId == d.playerId ? d.playerName : userId;
+}
+
+}  // namespace
+
+GameServicesScreen* GameServicesScreen::current() { return World::Get().FindObjectOfType<GameServicesScreen>(); }
+
+GameServicesScreen* GameServicesScreen::OpenLeaderboards() {
+    std::vector<std::string> lines;
+    for (const auto& [board, rows] : GameServices::data().boards) {
+        lines.push_back("[" + board + "]");
+        for (const auto& row : GameServices::Ranked(board))
+            lines.push_back(std::to_string(row.rank) + ".  " + NameOf(row.userId) + "   " + std::to_string(row.value));
+    }
+    if (lines.empty()) lines.push_back("No scores yet");
+    return Open("Leaderboards", std::move(lines));
+}
+
+GameServicesScreen* GameServicesScreen::OpenAchievements() {
+    std::vector<std::string> lines;
+    for (const auto& [id, a] : GameServices::data().achievements)
+        lines.push_back((a.completed ? "[done] " : "") + id + "   " +
+                        std::to_string(static_cast<int>(std::floor(a.percentCompleted))) + "%");
+    if (lines.empty()) lines.push_back("No achievements yet");
+    return Open("Achievements", std::move(lines));
+}
+
+GameServicesScreen* GameServicesScreen::Open(const std::string& title, std::vector<std::string> lines) {
+    if (auto* open = current()) Engine::DestroyImmediate(open->gameObject());
+    auto* panel = OverlayWidgets::Panel("GameServicesScreen", 15, true);
+    auto* screen = panel->gameObject()->AddComponent<GameServicesScreen>();
+    screen->title_ = title;
+    screen->lines_ = std::move(lines);
+    if (screen->lines_.size() > kMaxLines) screen->lines_.resize(kMaxLines);
+    screen->Build();
+    return screen;
+}
+
+void GameServicesScreen::Build() {
+    Transform* t = transform();
+    OverlayWidgets::Block(t, "Backdrop", {0, 0, 0}, 4000, 4000, Color(0.05f, 0.2f, 0.15f, 0.97f), 0);
+    OverlayWidgets::Label(t, "Title", title_, 72, {0, 700, 0}, 1000, Color::white(), 1);
+    auto localUser = GameServices::localUser();
+    OverlayWidgets::Label(t, "Player", localUser.authenticated ? "Signed in as " + localUser.userName : "Not signed in",
+                          36, {0, 610, 0}, 1000, Color(0.75f, 0.9f, 0.8f), 1);
+    float y = 500;
+    for (size_t i = 0; i < lines_.size(); ++i, y -= 70)
+        OverlayWidgets::Label(t, "Line" + std::to_string(i), lines_[i], 44, {0, y, 0}, 1000, Color::white(), 1);
+    Ref<GameServicesScreen> self(this);
+    OverlayWidgets::Button(t, "Close", "Close", {0, -760, 0}, 400, 130, Color(0.2f, 0.55f, 0.3f), 2, [self] {
+        if (auto* s = self.get()) s->Close();
+    });
+}
+
+void GameServicesScreen::Close() { Engine::Destroy(gameObject()); }
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#include "engine/sdk/games/GameServicesSettings.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+
+void GameServicesSettings::Apply(const SettingsReader& values) {
+    values.Get("signInDelay", signInDelay);
+    values.Get("answerDelay", answerDelay);
+    values.Get("playerName", playerName);
+    std::string outcome;
+    if (values.Get("signIn", outcome)) {
+        if (outcome == "succeed") signIn = SignIn::Succeed;
+        else if (outcome == "fail") signIn = SignIn::Fail;
+        else if (outcome == "cancel") signIn = SignIn::Cancel;
+        else Log::Warning("[GameServicesSettings] signIn must be succeed, fail or cancel; keeping succeed");
+    }
+    signInDelay = std::max(0.0f, signInDelay);
+    answerDelay = std::max(0.0f, answerDelay);
+}
+
+std::shared_ptr<GameServicesSettings> GameServicesSettings::Current() {
+    return Resources::LoadSettings<GameServicesSettings>("GameServicesSettings");
+}
+
+}  // namespace Engine
