@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/sdk/games/GameServices.h"
+#include "engine/sdk/games/GameServicesScreen.h"
+#include "engine/sdk/games/GameServicesSettings.h"
+#include "engine/sdk/games/GameServicesStore.h"
+#include "engine/storage/DataFolder.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class GameServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        folder = std::filesystem::temp_directory_path() /
+                 ("games-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        DataFolder::SetPath(folder);
+        GameServicesSettings::Current()->signInDelay = 0.5f;
+        GameServicesSettings::Current()->answerDelay = 0.1f;
+    }
+    void TearDown() override {
+        DataFolder::SetPath({});
+        std::filesystem::remove_all(folder);
+    }
+    void Run(float seconds) { world.Steps(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
+    void SignIn() {
+        bool ok = false;
+        GameServices::Authenticate([&](bool s) { ok = s; });
+        Run(0.6f);
+        ASSERT_TRUE(ok);
+    }
+
+    World world;
+    std::filesystem::path folder;
+};
+
+TEST_F(GameServicesTest, ProgressAndBestScoresAreKeptAcrossRuns) {
+    SignIn();
+    std::string player = GameServices::localUser().id;
+    GameServices::ReportScore(500, "best", nullptr);
+    GameServices::ReportScore(300, "best", nullptr);
+    GameServices::ReportProgress("a1", 40, nullptr);
+    GameServices::ReportProgress("a1", 20, nullptr);  // progress never goes back
+    GameServices::ReportProgress("a2", 100, nullptr);
+    Run(0.2f);
+
+    auto back = GameServicesStore::Load(GameServicesStore::DefaultFile());
+    EXPECT_EQ(back.playerId, player);
+    EXPECT_EQ(back.boards.at("best").at(player), 500);
+    EXPECT_DOUBLE_EQ(back.achievements.at("a1").percentCompleted, 40);
+    EXPECT_FALSE(back.achievements.at("a1").completed);
+    EXPECT_TRUE(back.achievements.at("a2").completed);
+
+    GameServices::Restart();
+    EXPECT_FALSE(GameServices::localUser().authenticated);
+    SignIn();
+    EXPECT_EQ(GameServices::localUser().id, player);  // the same local player
+    auto* screen = GameServicesScreen::OpenLeaderboards();
+    EXPECT_EQ(screen->lines(), (std::vector<std::string>{"[best]", "1.  Player   500"}));
+}
+
+TEST_F(GameServicesTest, SignedOutRequestsAreAnsweredWithNothing) {
+    int answered = 0;
+    GameServices::ReportScore(10, "best", [&](bool ok) { answered += !ok; });
+    GameServices::LoadAchievements([&](auto list) { answered += list.empty(); });
+    LeaderboardQuery query;
+    query.id = "best";
+    GameServices::LoadScores(query, [&](bool ok, const LeaderboardQuery& q) {
+        answered += !ok && q.scores.empty();
+    });
+    Run(0.2f);
+    EXPECT_EQ(answered, 3);
+}
+
+TEST_F(GameServicesTest, UnreadableStoreIsKeptAsideAndReadsEmpty) {
+    std::filesystem::create_directories(folder);
+    auto file = GameServicesStore::DefaultFile();
+    std::ofstream(file) << "{\"player\": 12";
+    LogCapture log;
+    auto data = GameServicesStore::Load(file);
+    EXPECT_TRUE(data.playerId.empty());
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+    EXPECT_TRUE(log.Has("kept aside"));
+}
+
+}  // namespace
+}  // namespace Engine
