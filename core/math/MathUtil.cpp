@@ -182,9 +182,17 @@ Vector3 MathUtil::CalcPostionOnCircle(float radius, float deg, float cx, float c
 }
 
 float MathUtil::ToPositiveAngle(float angle) {
-    if (!std::isfinite(angle)) return angle;  // the loops below would never end
-    while (angle > 360.0f) angle -= 360.0f;
-    while (angle < 0.0f) angle += 360.0f;
+    if (!std::isfinite(angle)) return angle;
+    // The remainder, not repeated steps of 360: past about 8.6e9 a step no longer changes a float.
+    // A positive whole turn stays 360 and a negative one becomes 0, as stepping would give.
+    if (angle > 360.0f) {
+        const float r = std::fmod(angle, 360.0f);
+        return r == 0.0f ? 360.0f : r;
+    }
+    if (angle < 0.0f) {
+        const float r = std::fmod(angle, 360.0f);
+        return r == 0.0f ? 0.0f : r + 360.0f;
+    }
     return angle;
 }
 

@@ -14,15 +14,21 @@ std::array<float, 9001> Build() {
     return t;
 }
 
-// Index of the step nearest to a (0 to 90 degrees); clamped so that stray angles below
-// -720 or not-a-number never read outside the table.
+// Index of the step nearest to a (0 to 90 degrees); clamped so that not-a-number never reads
+// outside the table.
 float At(float a) {
     const float f = std::floor(a * 100.0f + 0.5f);
     const int i = !(f >= 0.0f) ? 0 : (f > 9000.0f ? 9000 : static_cast<int>(f));
     return SinLookup::SIN90()[static_cast<size_t>(i)];
 }
 
-float Reduce(float deg) { return std::fmod(deg + 720.0f, 360.0f); }
+// 0 to 360. From -720 up, two turns are added before the remainder; below that the remainder
+// alone would be negative, so one turn is added to it instead.
+float Reduce(float deg) {
+    if (!(deg < -720.0f)) return std::fmod(deg + 720.0f, 360.0f);
+    const float r = std::fmod(deg, 360.0f);
+    return r < 0.0f ? r + 360.0f : r;
+}
 }  // namespace
 
 const std::array<float, 9001>& SinLookup::SIN90() {

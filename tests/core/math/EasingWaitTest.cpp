@@ -26,7 +26,12 @@ TEST(SinLookup, TableValues) {
     EXPECT_TRUE(std::isinf(SinLookup::Tan(90)));
     EXPECT_NEAR(SinLookup::Tan(45), 1, 1e-5);
     EXPECT_TRUE(std::isnan(SinLookup::Tan(std::numeric_limits<float>::infinity())));
-    (void)SinLookup::Sin(-100000);  // below the expected range: clamped, never outside the table
+    // Below -720 degrees the angle still reduces by whole turns.
+    EXPECT_FLOAT_EQ(SinLookup::Sin(-810), -1);
+    EXPECT_FLOAT_EQ(SinLookup::Sin(-1050), 0.499999f);
+    EXPECT_FLOAT_EQ(SinLookup::Cos(-900), -1);
+    EXPECT_EQ(SinLookup::Sin(-100000), SinLookup::Sin(-100000 + 360 * 277));
+    EXPECT_TRUE(std::isnan(SinLookup::Tan(-std::numeric_limits<float>::infinity())));
 }
 
 TEST(EasingUtil, EndValuesOfEveryFamily) {

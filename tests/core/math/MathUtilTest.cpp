@@ -132,6 +132,22 @@ TEST(MathUtilGeometry, DirectionsAndAngles) {
     EXPECT_FLOAT_EQ(MathUtil::ToPositiveAngle(-90), 270);
     EXPECT_FLOAT_EQ(MathUtil::ToPositiveAngle(720), 360);
     EXPECT_FLOAT_EQ(MathUtil::ToPositiveAngle(360), 360);
+}
+
+TEST(MathUtilTest, AnglesOfAnyFiniteSizeReduceToATurn) {
+    const struct {
+        float in, out;
+    } cases[] = {
+        {0, 0},         {-360, 0},      {-720, 0},    {1080, 360},  {450, 90},
+        {1e10f, 280},   {-1e10f, 80},   {3e9f, 120},  {-3e9f, 240},  // whole floats: exact remainders
+    };
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(MathUtil::ToPositiveAngle(c.in), c.out) << c.in;
+    for (float huge : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+        const float r = MathUtil::ToPositiveAngle(huge);
+        EXPECT_GE(r, 0.0f);
+        EXPECT_LE(r, 360.0f);
+    }
+    EXPECT_TRUE(std::isnan(MathUtil::ToPositiveAngle(std::nanf(""))));
     EXPECT_FLOAT_EQ(MathUtil::BetweeenAngle(10, 350), 20);
     EXPECT_FLOAT_EQ(MathUtil::RoundToNearest(7.5f, 5), 10);
     EXPECT_FLOAT_EQ(MathUtil::RoundToNearest(12.5f, 5), 10);
