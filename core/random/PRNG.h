@@ -100,8 +100,10 @@ private:
     int64_t Range64(int64_t min, int64_t max) {
         if (min == max) return min;
         int64_t lo = std::min(min, max), hi = std::max(min, max);
-        auto r = static_cast<int64_t>(value() * static_cast<float>(hi - lo + 1) + static_cast<float>(lo));
-        return std::clamp(r, lo, hi);  // float rounding may land one past hi
+        // The offset is floored before lo is added: cutting a negative sum toward zero would
+        // all but skip lo and give 0 twice its share.
+        const auto k = static_cast<int64_t>(std::floor(value() * static_cast<float>(hi - lo + 1)));
+        return std::clamp(lo + k, lo, hi);  // float rounding may land one past hi
     }
 
     float TriangularImpl(float low, float high, std::optional<float> mode) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/text/Utf16.h"
 #include "engine/core/Random.h"
 
 namespace Tavix {
@@ -93,7 +94,7 @@ void Xor128::Seed(const std::string& seed) {
     std::string s = seed;
     if (s.empty())
         for (int i = 0; i < 8; ++i) s.push_back(static_cast<char>(Engine::Random::Range('A', 'Z' + 1)));
-    for (unsigned char ch : s) Step(ch);
+    for (char16_t unit : Utf16::Units(s)) Step(unit);  // one step per character, as UTF-16 counts them
 }
 
 float Xor128::Next() {

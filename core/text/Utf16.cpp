@@ -37,6 +37,33 @@ size_t Utf16::ByteOffset(std::string_view text, size_t units) {
     return i;
 }
 
+std::u16string Utf16::Units(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t n = SequenceLength(lead);
+        bool whole = i + n <= text.size();
+        for (size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (n == 1 || !whole) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        char32_t cp = lead & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += n;
+    }
+    return out;
+}
+
 std::string Utf16::Right(std::string_view text, size_t units) {
     const size_t total = Length(text);
     if (units >= total) return std::string(text);

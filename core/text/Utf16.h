@@ -15,6 +15,8 @@ struct Utf16 final {
     static size_t ByteOffset(std::string_view text, size_t units);
     static std::string Left(std::string_view text, size_t units) { return std::string(text.substr(0, ByteOffset(text, units))); }
     static std::string Right(std::string_view text, size_t units);
+    // The text as UTF-16 units; a malformed byte becomes one unit of its own value.
+    static std::u16string Units(std::string_view text);
 };
 
 }  // namespace Tavix

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -25,6 +26,18 @@ TEST(GeneratorsTest, Xor128SeedZeroIsSeedOneAndTextSeedsRepeat) {
     c.Seed("abc");
     d.Seed("abc");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.Next(), d.Next());
+}
+
+TEST(GeneratorsTest, Xor128TextSeedStepsOncePerCharacter) {
+    // "é" is one character (two UTF-8 bytes) with code 0xE9; "😀" is two UTF-16 units.
+    Xor128 accented(1), code(1);
+    accented.Seed("\xC3\xA9");
+    code.Seed(std::string(1, static_cast<char>(0xE9)));  // a lone byte counts as its own code
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(accented.Next(), code.Next());
+    Xor128 emoji(1), pair(1);
+    emoji.Seed("\xF0\x9F\x98\x80");
+    pair.Seed("\xED\xA0\xBD\xED\xB8\x80");  // the same two units, each written out on its own
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(emoji.Next(), pair.Next());
 }
 
 TEST(GeneratorsTest, XorshiftGeneratorsReplayTheirFixedSequences) {
@@ -72,6 +85,25 @@ TEST(PRNGTest, RangesIncludeBothBoundsAndNeverPassTheTop) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(x.Range(0, 9));
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST(PRNGTest, IntegerRangeIsUniformWhenTheLowerBoundIsNegative) {
+    const struct {
+        float u;
+        int out;
+    } cases[] = {{0.0f, -2}, {0.1f, -2}, {0.25f, -1}, {0.45f, 0}, {0.65f, 1}, {0.99f, 2}};
+    for (const auto& c : cases) {
+        PRNG<Scripted> p(Scripted{{c.u}});
+        EXPECT_EQ(p.Range(-2, 2), c.out) << c.u;
+        EXPECT_EQ(p.Range(2, -2), c.out) << c.u;
+    }
+    // An even grid of draws lands evenly on every value, both bounds included.
+    std::vector<float> grid;
+    for (int i = 0; i < 1000; ++i) grid.push_back((static_cast<float>(i) + 0.5f) / 1000.0f);
+    PRNG<Scripted> p(Scripted{grid});
+    std::map<int, int> counts;
+    for (int i = 0; i < 1000; ++i) ++counts[p.Range(-2, 2)];
+    EXPECT_EQ(counts, (std::map<int, int>{{-2, 200}, {-1, 200}, {0, 200}, {1, 200}, {2, 200}}));
 }
 
 TEST(PRNGTest, SplitRangeAndWeightedChoice) {
