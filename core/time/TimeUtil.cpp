@@ -1,5 +1,6 @@
 #include "core/time/TimeUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -30,10 +31,26 @@ int64_t SystemOffsetSeconds(TimeUtil::TimePoint t) {
     return local.tm_gmtoff;
 }
 
-// Seconds since the epoch as a double with the fraction (100 ns resolution).
+using Ticks = duration<int64_t, std::ratio<1, 10000000>>;  // the clock's 100 ns resolution
+constexpr int64_t kTicksPerSecond = 10000000;
+
+// Seconds since the epoch as a double with the fraction.
 double SecondsOf(TimeUtil::TimePoint t) {
-    const int64_t ticks = duration_cast<duration<int64_t, std::ratio<1, 10000000>>>(t.time_since_epoch()).count();
-    return static_cast<double>(ticks) / 1e7;
+    return static_cast<double>(duration_cast<Ticks>(t.time_since_epoch()).count()) / 1e7;
+}
+
+// Whole seconds since the epoch, halves to even, in integers: a double of today's tick count
+// has no room left for the fraction's last digits.
+int64_t RoundedSeconds(TimeUtil::TimePoint t) {
+    const int64_t ticks = duration_cast<Ticks>(t.time_since_epoch()).count();
+    int64_t q = ticks / kTicksPerSecond, r = ticks % kTicksPerSecond;
+    if (r < 0) {
+        r += kTicksPerSecond;
+        --q;
+    }
+    const int64_t half = kTicksPerSecond / 2;
+    if (r > half || (r == half && (q & 1) != 0)) ++q;
+    return q;
 }
 
 int32_t Saturate32(int64_t v) {
@@ -75,9 +92,15 @@ TimeUtil::TimePoint TimeUtil::Now() { return ClockFn() ? ClockFn()() : system_cl
 
 int32_t TimeUtil::GetTimeStamp() { return GetTimeStamp(Now()); }
 
-int32_t TimeUtil::GetTimeStamp(TimePoint date) { return Saturate32(Rounding::ToEvenInt64(SecondsOf(date))); }
+int32_t TimeUtil::GetTimeStamp(TimePoint date) { return Saturate32(RoundedSeconds(date)); }
 
-TimeUtil::TimePoint TimeUtil::ConvertTimeStampToDateTime(int64_t seconds) { return TimePoint{} + std::chrono::seconds(seconds); }
+TimeUtil::TimePoint TimeUtil::ConvertTimeStampToDateTime(int64_t seconds) {
+    // Stamps past what the time type holds take its first or last whole second, rather than
+    // overflowing on the way to its finer unit.
+    constexpr int64_t lo = duration_cast<std::chrono::seconds>(TimePoint::min().time_since_epoch()).count();
+    constexpr int64_t hi = duration_cast<std::chrono::seconds>(TimePoint::max().time_since_epoch()).count();
+    return TimePoint{} + std::chrono::seconds(std::clamp(seconds, lo, hi));
+}
 
 double TimeUtil::GetTimeStampMS() { return SecondsOf(Now()); }
 
@@ -100,6 +123,11 @@ TimeUtil::TimePoint TimeUtil::GetDateTimeFromYYYYMMDD(const std::string& date) {
     const unsigned d = static_cast<unsigned>(std::stoi(date.substr(6, 2)));
     const year_month_day ymd{year{y}, month{m}, day{d}};
     if (!ymd.ok() || y < 1) return bad();
+    // A year whose midnight the time type cannot hold is as invalid as a month 13.
+    const auto dayCount = sys_days{ymd}.time_since_epoch().count();
+    if (dayCount < ceil<days>(TimePoint::min()).time_since_epoch().count() ||
+        dayCount > floor<days>(TimePoint::max()).time_since_epoch().count())
+        return bad();
     return sys_days{ymd};
 }
 

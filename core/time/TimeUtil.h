@@ -29,10 +29,12 @@ struct TimeUtil final {
     // its range (after 2038-01-19 03:14:07 UTC).
     static int32_t GetTimeStamp();
     static int32_t GetTimeStamp(TimePoint date);
+    // A stamp beyond the time type's range (about 1677 to 2262) gives its first or last second.
     static TimePoint ConvertTimeStampToDateTime(int64_t seconds);
     static double GetTimeStampMS();
     static std::string GetYYYYMMDD();
-    // Throws FormatException for a text that is not a valid "yyyyMMdd" date.
+    // Throws FormatException for a text that is not a valid "yyyyMMdd" date, or whose date lies
+    // outside the time type's range.
     static TimePoint GetDateTimeFromYYYYMMDD(const std::string& date);
     static TimePoint GetTomorrow();
     static TimePoint GetYesterday();

@@ -36,6 +36,29 @@ TEST_F(ClockFixture, StampsRoundHalvesToEven) {
     EXPECT_EQ(TimeUtil::ConvertTimeStampToDateTime(86400), At(1970, 1, 2, 0, 0));
 }
 
+TEST_F(ClockFixture, TodaysStampsRoundInWholeTicks) {
+    // Today's tick counts pass 2^53: through a double, a stamp just below an odd second's half
+    // would round up.
+    const auto justBelowHalf = nanoseconds{499999900};  // the last 100 ns tick before the half
+    now = TimeUtil::TimePoint{} + seconds{1700000001} + justBelowHalf;
+    EXPECT_EQ(TimeUtil::GetTimeStamp(), 1700000001);
+    now = TimeUtil::TimePoint{} + seconds{1700000001} + milliseconds{500};
+    EXPECT_EQ(TimeUtil::GetTimeStamp(), 1700000002);
+    now = TimeUtil::TimePoint{} + seconds{1700000000} + milliseconds{500};
+    EXPECT_EQ(TimeUtil::GetTimeStamp(), 1700000000);
+    now = TimeUtil::TimePoint{} - seconds{10} - milliseconds{500};  // before the epoch: -10.5 -> -10
+    EXPECT_EQ(TimeUtil::GetTimeStamp(), -10);
+}
+
+TEST_F(ClockFixture, StampsPastTheTimeTypeConvertWithoutOverflow) {
+    const auto last = TimeUtil::ConvertTimeStampToDateTime(INT64_MAX);
+    EXPECT_GT(last, At(2262, 4, 11, 0, 0));
+    EXPECT_LE(last, TimeUtil::TimePoint::max());
+    const auto first = TimeUtil::ConvertTimeStampToDateTime(INT64_MIN);
+    EXPECT_LT(first, At(1677, 9, 22, 0, 0));
+    EXPECT_GE(first, TimeUtil::TimePoint::min());
+}
+
 TEST_F(ClockFixture, DayKeysFollowUtc) {
     now = At(2024, 3, 9, 23, 30);
     TimeUtil::SetLocalOffset([](auto) { return int64_t{9 * 3600}; });  // local date is already the 10th
@@ -48,7 +71,11 @@ TEST_F(ClockFixture, DayKeysFollowUtc) {
         EXPECT_EQ(TimeUtil::GetYYYYMMDD(), "20240309");
     }
     EXPECT_EQ(TimeUtil::GetDateTimeFromYYYYMMDD("20240229"), At(2024, 2, 29, 0, 0));
-    for (const char* bad : {"20230229", "2024031", "2024x309", "20241301", ""})
+    // The time type holds 1677-09-21 00:12 to 2262-04-11 23:47: dates whose midnight lies outside
+    // are refused like any other invalid date.
+    EXPECT_EQ(TimeUtil::GetDateTimeFromYYYYMMDD("16770922"), At(1677, 9, 22, 0, 0));
+    EXPECT_EQ(TimeUtil::GetDateTimeFromYYYYMMDD("22620411"), At(2262, 4, 11, 0, 0));
+    for (const char* bad : {"20230229", "2024031", "2024x309", "20241301", "", "16000101", "16770921", "22620412", "99991231"})
         EXPECT_THROW(TimeUtil::GetDateTimeFromYYYYMMDD(bad), FormatException) << bad;
 }
 
