@@ -78,6 +78,14 @@ FastString& FastString::Append(int value) {
     return *this;
 }
 
+namespace {
+// The general form for what the digit walk cannot hold, with the same "." as the walk writes.
+std::string InvariantFloat(float value) {
+    Culture::Scope invariant(NumberFormat::Invariant());
+    return Culture::FormatFloat(value);
+}
+}  // namespace
+
 FastString& FastString::Append(float value) {
     isGenerated = false;
     EnsureRoom(32);
@@ -85,7 +93,7 @@ FastString& FastString::Append(float value) {
         buffer[static_cast<size_t>(bufferPos++)] = '0';
         return *this;
     }
-    if (!std::isfinite(value)) return Append(std::string_view(Culture::FormatFloat(value)));
+    if (!std::isfinite(value)) return Append(std::string_view(InvariantFloat(value)));
     double m = value;
     if (m < 0) {
         buffer[static_cast<size_t>(bufferPos++)] = '-';
@@ -97,11 +105,12 @@ FastString& FastString::Append(float value) {
         ++decimals;
     }
     // Beyond the 64-bit range the digits would not fit the scratch room; the general form.
-    if (m >= 9.2e18) return Append(std::string_view(Culture::FormatFloat(static_cast<float>(value < 0 ? -m : m))));
+    if (m >= 9.2e18) return Append(std::string_view(InvariantFloat(static_cast<float>(value < 0 ? -m : m))));
     uint64_t n = static_cast<uint64_t>(Rounding::ToEvenInt64(m));
     const int start = bufferPos;
     bool written = false;
-    const std::string& point = Culture::current().decimalSeparator;
+    // Always ".": these texts are machine-read (keys, codes), whatever the player's culture.
+    constexpr std::string_view point = ".";
     for (;;) {
         const int digit = static_cast<int>(n % 10);
         n /= 10;

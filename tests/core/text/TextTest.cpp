@@ -102,6 +102,14 @@ TEST(FastString, AppendsReplacesAndCachesText) {
         f.Clear().Append(c.v);
         EXPECT_EQ(f.ToString(), c.text) << c.v;
     }
+    {
+        Culture::Scope comma({".", ",", "-"});  // the point stays "." in every culture
+        f.Clear().Append(10.25f).Append(" ").Append(-0.5f);
+        EXPECT_EQ(f.ToString(), "10.25 -0.5");
+        f.Clear().Append(1.5e19f);  // past the digit walk: the general form, still with "."
+        EXPECT_EQ(f.ToString().find(','), std::string::npos) << f.ToString();
+        EXPECT_NE(f.ToString().find('.'), std::string::npos) << f.ToString();
+    }
     f.Set("aaa").Replace("aa", "b");  // matches do not overlap
     EXPECT_EQ(f.ToString(), "ba");
     f.Set("abc").Replace("", "z");
