@@ -82,6 +82,9 @@ void BigNumber::Parse(const std::string& text) {
             int e;
             if (!ReadInt32(s.substr(i + 1), e)) throw ArgumentException(kInvalid);
             numExp += e;
+            if (numExp > MAX_TEXT_EXPONENT || numExp < -MAX_TEXT_EXPONENT)
+                throw ArgumentException(std::string(kInvalid) + ": the exponent is beyond +-" +
+                                        std::to_string(MAX_TEXT_EXPONENT));
             break;
         }
         if (c >= '0' && c <= '9') {

@@ -20,6 +20,16 @@ TEST(BigNumberTest, ParsesAndPrintsPlainDecimal) {
         EXPECT_THROW(BigNumber{std::string(bad)}, ArgumentException) << bad;
 }
 
+TEST(BigNumberTest, ExponentsBeyondTheBoundAreRefused) {
+    for (auto bad : {"1e2000000000", "1e1000001", "1e-1000001", "-5e2147483647"})
+        EXPECT_THROW(BigNumber{std::string(bad)}, ArgumentException) << bad;
+    EXPECT_EQ(BigNumber("1e1000000").exponent(), 1000000);
+    EXPECT_EQ(BigNumber("1.5e1000000").exponent(), 999999);
+    // Aligning far-apart exponents takes 10^100000 past the small-power table.
+    const std::string sum = (BigNumber("1e100000") + BigNumber("1")).ToString();
+    EXPECT_EQ(sum, "1" + std::string(99999, '0') + "1");
+}
+
 TEST(BigNumberTest, DoublesConvertExactlyOrThroughTheirText) {
     EXPECT_EQ(BigNumber(0.5, false).ToString(), ".5");
     std::string tenth = BigNumber(0.1, false).ToString();
