@@ -1,0 +1,11 @@
+#include "content/templates/GameTemplates.h"
+
+#include "content/templates/BoardTemplates.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/PieceTemplates.h"
+
+void GameTemplates::Register() {
+    PieceTemplates::Register();
+    EffectTemplates::Register();
+    BoardTemplates::Register();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers every template of the game (pieces, effects, board scene, themes) by resource path.
+struct GameTemplates final {
+    GameTemplates() = delete;
+    static void Register();
+};

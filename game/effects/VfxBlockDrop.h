@@ -1,0 +1,5 @@
+#pragma once
+#include "game/effects/VfxParticleBase.h"
+
+// The dust of a landing crate.
+class VfxBlockDrop : public VfxParticleBase {};

@@ -1,0 +1,5 @@
+#include "game/effects/VfxBombExplode_Particle.h"
+
+#include "runtime/device/VibrationControl.h"
+
+void VfxBombExplode_Particle::OnEnable() { Tavix::VibrationControl::Vibrate(Tavix::VibrationStyle::HEAVY); }
