@@ -32,6 +32,11 @@ void OnLog(const Engine::LogMessage& m) { G::OnLogMessageReceived(m.text, m.stac
 
 }  // namespace
 
+std::function<void(const std::string&, const std::string&, const std::string&)> G::recordCustomException =
+    [](const std::string& name, const std::string& reason, const std::string& stackTrace) {
+        Tavix::AnalyticControl::RecordCustomException(name, reason, stackTrace);
+    };
+
 std::vector<std::string> G::logs() {
     std::lock_guard lock(logsMutex);
     return logs_;
@@ -112,7 +117,7 @@ void G::OnLogMessageReceived(const std::string& condition, const std::string& st
     } leave;
     Engine::Log::Error(Engine::SceneManager::activeScene());
     Engine::Log::Error(text);
-    if (!reported) Tavix::AnalyticControl::RecordCustomException(TypeName(type), condition, stackTrace);
+    if (!reported && recordCustomException) recordCustomException(TypeName(type), condition, stackTrace);
 }
 
 void G::ResetForTests() {

@@ -47,6 +47,9 @@ struct G final {
     // achievements with their game glue. An empty slot is skipped.
     static inline std::function<void(int buildNumber)> initRateControl;
     static inline std::function<void()> initAchievements;
+    // Where the log handler reports a text (the analytics facade's custom-exception report).
+    static std::function<void(const std::string& name, const std::string& reason, const std::string& stackTrace)>
+        recordCustomException;
 
     // Undoes the start-up (log handlers removed, reported texts forgotten), so that a test can
     // run it again as a new process would.

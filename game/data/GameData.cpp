@@ -457,7 +457,9 @@ void GameData::ResetChefUnlockPrice() {
 
 int GameData::GetChefUnlockPrice() const {
     auto p = GetData("PRICE_CHEF_UNLOCK");
-    const int* v = p ? p->Value().get_if<int>() : nullptr;
+    if (!p) return 0;
+    Tavix::DataValue held = p->Value();
+    const int* v = held.get_if<int>();
     return v ? *v : 0;
 }
 

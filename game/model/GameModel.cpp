@@ -82,12 +82,10 @@ int GameModel::CountSpace(int bx, int by, int step, bool exceptItems) const {
 }
 
 int GameModel::GetLeftSpace(int bx, int by, bool exceptItems) const {
-    if (bx > env.gridCols) return 0;
     return CountSpace(bx, by, -1, exceptItems);
 }
 
 int GameModel::GetRightSpace(int bx, int by, bool exceptItems) const {
-    if (bx < -1) return 0;
     return CountSpace(bx, by, 1, exceptItems);
 }
 

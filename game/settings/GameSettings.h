@@ -116,9 +116,9 @@ private:
     int _shopAdRewardAmount = 150;
     int _initialGoalA = 6;
     int _initialGoalB = 8;
-    std::string _chefAtlas = "Atlas/Chef";
-    std::string _guestAtlas = "Atlas/Guest";
-    std::string _gameAtlas = "Atlas/Game";
+    std::string _chefAtlas = "Atlases/Chef";
+    std::string _guestAtlas = "Atlases/Guest";
+    std::string _gameAtlas = "Atlases/Game";
     int _unitSpriteLimit = 60;
     float _swipeSensibilityMin = 0.6f;
     float _swipeSensibilityMid = 0.9f;
