@@ -30,7 +30,7 @@ void WaypointsMover::Update() { OnUpdate(); }
 
 void WaypointsMover::speed(float v) {
     UpdateSpeed(speed_, v);
-    speed_ = v;
+    if (v > 0) speed_ = v;  // a refused speed would make the next part's time endless or negative
 }
 
 int WaypointsMover::AddOnFinished(std::function<void(WaypointsMover*)> fn) {
@@ -79,15 +79,28 @@ Engine::Routine WaypointsMover::WaypointReached() {
         StartRunning();
     }
     if (!path) co_return;
+    const int reached = targetIndex;
+    const bool finishing = IsOnceRunOver();
     TakeNextWaypoint();
     if (isDestroyed() || !path) co_return;
+    if (finishing) {
+        // The run rests on the waypoint it ended at instead of starting into a part it never travels.
+        const auto& captured = path->capturedPositionsOf(this);
+        if (auto it = captured.find(reached); it != captured.end()) UpdatePoint(it->second);
+        nextPartTime = 0;
+        co_return;
+    }
+    if (!path->isClosed && loopType == LoopType::Loop && targetIndex == 0 && path->waypointsCount() > 1) {
+        // The wrap to the first waypoint is a jump, not a part: the overrun goes on into 0 -> 1.
+        path->CapturePosition(this, targetIndex);
+        StartReached();
+        co_return;
+    }
     path->StartNextPart(this, previousTargetIndex, targetIndex, isForwardDirection);
     pathPartAllTime = path->GetLength(this, previousTargetIndex, targetIndex, isForwardDirection) / speed_;
     pathPartStartTime = Time::time() - nextPartTime;
     nextPartTime = 0;
     UpdateMovement();
-    if (!path->isClosed && loopType == LoopType::Loop && targetIndex == 0 && path->waypointsCount() > 1)
-        StartReached();
     InitializeStartDirection();
 }
 
@@ -96,10 +109,15 @@ bool WaypointsMover::IsAtLastWaypoint() const {
     return targetIndex == path->waypointsCount() - 1;
 }
 
+bool WaypointsMover::IsOnceRunOver() const {
+    if (loopType != LoopType::Once || !path) return false;
+    return (path->isClosed && targetIndex == 0 && passedWaypointsCount > 0) || IsAtLastWaypoint();
+}
+
 void WaypointsMover::TakeNextWaypoint() {
     switch (loopType) {
         case LoopType::Once:
-            if ((path->isClosed && targetIndex == 0 && passedWaypointsCount > 0) || IsAtLastWaypoint()) {
+            if (IsOnceRunOver()) {
                 StopRunning();
                 auto subs = onFinished_;
                 for (auto& [id, fn] : subs)
@@ -200,7 +218,7 @@ void WaypointsMover::UpdateFlips() {
 }
 
 void WaypointsMover::UpdateSpeed(float oldSpeed, float newSpeed) {
-    if (newSpeed <= 0) {
+    if (!(newSpeed > 0)) {  // not-a-number is refused too
         Engine::Log::Error("[TAVIX::WaypointsMover] UpdateSpeed:: speed must be positive");
         return;
     }

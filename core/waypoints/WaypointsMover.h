@@ -44,6 +44,8 @@ public:
     bool IsPaused() const { return isPaused; }
     bool IsAtFirstWaypoint() const { return targetIndex == 0; }
     bool IsAtLastWaypoint() const;
+    // A Once run ends on arriving here: the last waypoint, or back at the first of a closed path.
+    bool IsOnceRunOver() const;
     void TakeNextWaypoint();
     void MoveTargetIndexToNext();
     void OnUpdate();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "core/waypoints/BezierApproximation.h"
@@ -108,8 +109,52 @@ TEST_F(WaypointsTest, OnceRunStopsAtTheLastWaypointAndReportsOnce) {
     world.Steps(150, 1.0f / 60);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(m->isRunning);
-    // The arrival frame's overrun already starts the next part, so it may lie a hair short of 2.
-    EXPECT_NEAR(m->transform()->position().x, 2.0f, 0.05f);
+    EXPECT_EQ(m->transform()->position(), Vector3(2, 0, 0));  // exactly on the end, whatever the overrun
+}
+
+TEST_F(WaypointsTest, FinishedOnceRunsRestOnTheirEndWaypoint) {
+    // Parts of 3, 5 and (closed) 4 s; the last step overruns the end by 0.5 s.
+    const struct {
+        bool closed;
+        std::vector<float> steps;
+        Vector3 end;
+    } cases[] = {{false, {3.2f, 5.3f}, {0, 4, 0}}, {true, {3.2f, 5.0f, 4.3f}, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        auto* p = MakePath({{0, 0, 0}, {3, 0, 0}, {0, 4, 0}}, false, c.closed);
+        auto* m = MakeMover(1);
+        m->loopType = LoopType::Once;
+        m->Go(p);
+        for (float dt : c.steps) world.Step(dt);
+        EXPECT_FALSE(m->isRunning) << c.closed;
+        EXPECT_EQ(m->transform()->position(), c.end) << c.closed;
+        world.Step(1.0f);
+        EXPECT_EQ(m->transform()->position(), c.end) << c.closed;
+    }
+}
+
+TEST_F(WaypointsTest, RefusedSpeedsAreNotApplied) {
+    auto* p = MakePath({{0, 0, 0}, {10, 0, 0}});
+    auto* m = MakeMover(2);
+    m->loopType = LoopType::Once;
+    m->Go(p);
+    world.Step(1.0f);
+    for (float bad : {0.0f, -1.0f, std::nanf("")}) {
+        m->speed(bad);
+        EXPECT_EQ(m->speed(), 2.0f) << bad;
+    }
+    world.Step(1.0f);  // still 2 units a second
+    EXPECT_NEAR(m->transform()->position().x, 4.0f, 1e-4);
+}
+
+TEST_F(WaypointsTest, LoopWrapCarriesTheOverrunIntoTheFirstPart) {
+    auto* p = MakePath({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+    auto* m = MakeMover(1);  // 10 s a part
+    m->loopType = LoopType::Loop;
+    m->Go(p);
+    world.Step(10.0f);
+    world.Step(10.5f);  // reaches 2 with 0.5 s over: jumps to 0 and travels 0.5 towards 1
+    EXPECT_EQ(m->targetIndex, 1);
+    EXPECT_NEAR(m->transform()->position().x, 0.5f, 1e-3);
 }
 
 TEST_F(WaypointsTest, PingPongAndLoopVisitOrders) {
