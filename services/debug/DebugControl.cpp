@@ -128,6 +128,8 @@ DebugControl::Form DebugControl::MakeLogForm(char type, const std::string& data)
 }
 
 void DebugControl::Report(const std::string& data, bool withScreen, Callback callback) {
+    // Refused before any screenshot is taken.
+    if (!CanSend(true)) return;
     Form form = MakeReportForm(data);
     ScreenShotMaker* tool = captureTool.get();
     if (!withScreen || !tool || !tool->isEnabled()) {
@@ -155,21 +157,26 @@ void DebugControl::AddScreenshot(Engine::HttpForm& form, const Picture& picture)
     }
 }
 
-void DebugControl::_Report(Form form, Callback callback) {
+bool DebugControl::CanSend(bool logRefusal) const {
     if (!useDebugControls || !useDebugControls()) {
-        Engine::Log::Info(std::string(kTag) + "debug controls are off; report not sent");
-        return;
+        if (logRefusal) Engine::Log::Info(std::string(kTag) + "debug controls are off; report not sent");
+        return false;
     }
     if (!IsAllowedAddress(url)) {
-        Engine::Log::Warning(std::string(kTag) + "report address refused (https only): " + url);
-        return;
+        if (logRefusal) Engine::Log::Warning(std::string(kTag) + "report address refused (https only): " + url);
+        return false;
     }
+    return true;
+}
+
+void DebugControl::_Report(Form form, Callback callback) {
+    if (!CanSend(true)) return;
     Upload(url, Engine::CancelToken::OnDestroy(gameObject()), std::move(form), std::move(callback)).Forget();
 }
 
 void DebugControl::SendLog(char type, const std::string& data) {
     DebugControl* target = instance();
-    if (!target || !useDebugControls || !useDebugControls()) return;
+    if (!target || !target->CanSend(false)) return;
     target->_Report(target->MakeLogForm(type, data), nullptr);
 }
 

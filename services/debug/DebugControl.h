@@ -52,6 +52,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Debug controls on and an allowed address.
+    bool CanSend(bool logRefusal) const;
     static void SendLog(char type, const std::string& data);
     void AddScreenshot(Engine::HttpForm& form, const Picture& picture) const;
 
