@@ -31,7 +31,7 @@ void AdServiceEditor::ShowBanner(bool) {
 }
 
 TaskRoutine AdServiceEditor::LazyShowBannerRoutine() {
-    while (!DelayOver()) co_yield nullptr;
+    while (!DelayOver()) co_yield Engine::WaitRealSeconds(0.25f);
     taskLazyShowBanner = nullptr;
     ShowBanner(true);
 }

@@ -19,6 +19,9 @@ namespace {
 
 float Now() { return Engine::Time::realtimeSinceStartup(); }
 
+// Seconds between looks of a checker with nothing to act on.
+constexpr float kIdleLook = 0.25f;
+
 const char* Name(bool isVideo) { return isVideo ? "ShowRewardVideo" : "ShowInterstitial"; }
 
 }  // namespace
@@ -103,7 +106,8 @@ void AdServiceNetwork::ShowBanner(bool forceReload) {
 }
 
 TaskRoutine AdServiceNetwork::LazyShowBannerRoutine() {
-    while (!BannerDelayOver()) co_yield nullptr;
+    // The delay is counted in whole seconds, so a few looks a second are enough.
+    while (!BannerDelayOver()) co_yield Engine::WaitRealSeconds(0.25f);
     // Forget this task before showing, so the show does not stop the routine it runs in.
     auto self = std::move(taskLazyShowBanner);
     taskLazyShowBanner = nullptr;
@@ -311,6 +315,11 @@ TaskRoutine AdServiceNetwork::CheckRoutine(FullScreenSlot& s) {
                                  ":: the ad did not open or close in time");
             Finish(s, false);
             co_return;
+        }
+        if (s.states.size() == 0 && !s.onClose && !s.checkTimeout) {
+            // Nothing to act on (a preloaded ad waiting for a show): look less often so the frame
+            // loop can rest; an event wakes the loop and is taken within a moment.
+            co_yield Engine::WaitRealSeconds(kIdleLook);
         }
         co_yield WaitUtil::waitForEndOfFrame();
     }

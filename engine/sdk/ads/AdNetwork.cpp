@@ -92,10 +92,13 @@ void AdNetwork::PostEvent(double due, std::function<void()> work) {
     auto& slot = Slot();
     if (!slot || !World::Exists() || slot->worldId != World::Get().id()) return;
     slot->thread->Post(due, std::move(work));
+    World::Get().WakeAt(due);  // a resting frame loop runs a frame when the event is due
 }
 
 void AdNetwork::PostToMain(std::function<void()> work) {
     Runtime& r = Get();
+    // Comes from the network's thread; the next frame takes it (the event that posted it already
+    // woke the loop for that frame).
     std::lock_guard lock(r.mainMutex);
     r.mainWork.push_back(std::move(work));
 }

@@ -66,6 +66,7 @@ void FullScreenAdView::AllowClose() {
 
 void FullScreenAdView::Update() {
     if (closed_) return;
+    World::Get().KeepAwake();  // a playing ad animates every frame
     float dt = Time::unscaledDeltaTime();
     if (!canClose_) {
         int shownBefore = static_cast<int>(std::ceil(secondsLeft_));

@@ -99,9 +99,11 @@ void MediationTestSuite::Close() { Engine::Destroy(gameObject()); }
 void MediationTestSuite::Update() {
     // The event list changes on the network's thread; a few looks a second keep it current.
     refreshTimer_ -= Time::unscaledDeltaTime();
-    if (refreshTimer_ > 0) return;
-    refreshTimer_ = 0.5f;
-    Refresh();
+    if (refreshTimer_ <= 0) {
+        refreshTimer_ = 0.5f;
+        Refresh();
+    }
+    World::Get().WakeAt(Time::unscaledTimeAsDouble() + refreshTimer_);
 }
 
 }  // namespace Engine

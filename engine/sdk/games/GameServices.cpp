@@ -68,7 +68,9 @@ Runtime& Store() {
 bool Save(Runtime& r) { return GameServicesStore::Save(GameServicesStore::DefaultFile(), r.data); }
 
 void Later(float delay, std::function<void()> answer) {
-    Get().pending.push_back({Time::unscaledTimeAsDouble() + delay, std::move(answer)});
+    double due = Time::unscaledTimeAsDouble() + delay;
+    Get().pending.push_back({due, std::move(answer)});
+    World::Get().WakeAt(due);  // a resting frame loop runs a frame when the answer is due
 }
 
 float AnswerDelay() { return GameServicesSettings::Current()->answerDelay; }

@@ -65,7 +65,7 @@ TEST_F(AdTest, BannerWaitsForTheFirstBannerDelay) {
     Run(0.1f);
     EXPECT_EQ(ads.bannerView(), nullptr);
     clockOffset = 30;
-    Run(0.1f);
+    Run(0.3f);  // the waiting routine looks a few times a second
     EXPECT_FALSE(ads.bannerWaiting());
     ASSERT_NE(ads.bannerView(), nullptr);
     Run(1.0f);
@@ -113,6 +113,20 @@ TEST_F(AdTest, AdControlWithoutBackEndAnswersFalse) {
     control->ShowRewardVideo(Record(), 5);
     for (int i = 0; i < 600 && answers.size() < 3; ++i) world.Step(kFrame);
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+// Preloaded ads waiting for a show must not keep the frame loop from resting.
+TEST_F(AdTest, IdleServiceLetsTheFrameLoopRest) {
+    auto& ads = Start();
+    ads.ShowBanner(false);
+    Run(1.0f);
+    ASSERT_TRUE(ads.videoAd()->IsLoaded());
+    world.Step(kFrame);
+    EXPECT_GT(world.SecondsUntilNeeded(), 0.1);
 }
 
 }  // namespace
