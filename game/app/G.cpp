@@ -10,6 +10,7 @@
 #include "game/settings/GameSettings.h"
 #include "services/ads/AdControl.h"
 #include "services/analytics/AnalyticControl.h"
+#include "services/rate/RateControl.h"
 #include "ui/localisation/LanguageSettings.h"
 #include "ui/widgets/UISpan.h"
 
@@ -60,7 +61,7 @@ void G::InitAppSetting() {
     Tavix::AdControl* ads = Tavix::AdControl::instance();
     ads->Init(Constants::AD_OPTIONS(), true);
     ads->SetFirstBannerDelay(settings->firstBannerDelay());
-    if (initRateControl) initRateControl(settings->buildNumber());
+    Tavix::RateControl::Init(settings->buildNumber());
     if (initAchievements) initAchievements();
     GameData::instance();
     Tavix::LanguageSettings::instance()->Init();

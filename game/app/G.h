@@ -43,9 +43,7 @@ struct G final {
     static inline int targetFrameRate = -1;
     static inline int vSyncCount = 1;
     static inline std::function<void(int width, int height, bool fullScreen)> setResolution;
-    // Services that install themselves: the rate prompt (with the build number) and the local
-    // achievements with their game glue. An empty slot is skipped.
-    static inline std::function<void(int buildNumber)> initRateControl;
+    // The local achievements with their game glue install their start here; an empty slot is skipped.
     static inline std::function<void()> initAchievements;
     // Where the log handler reports a text (the analytics facade's custom-exception report).
     static std::function<void(const std::string& name, const std::string& reason, const std::string& stackTrace)>

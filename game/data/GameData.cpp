@@ -304,8 +304,7 @@ void GameData::SetDropSensibility(float v) {
 // ---- Coins and items ----
 
 void GameData::StoreBalance(const char* key, int value, const char* queueKey, int queue) {
-    EncryptedPlayerPrefs::SetInt(key, value);
-    EncryptedPlayerPrefs::SetInt(queueKey, queue);
+    EncryptedPlayerPrefs::SetInts({{key, value}, {queueKey, queue}});
 }
 
 bool GameData::IncrBalance(SafeInt& balance, SafeInt& queue, const char* key, const char* queueKey,

@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         G::ResetForTests();
-        G::initRateControl = nullptr;
         G::initAchievements = nullptr;
         Tavix::UISpan::hasBanner = [] { return true; };
         std::filesystem::remove_all(dir);
@@ -57,11 +56,7 @@ protected:
 };
 
 TEST_F(GTestBase, StartUpRunsOnceAndLeavesTheAppSetUp) {
-    int rateInits = 0, achieveInits = 0, build = -1;
-    G::initRateControl = [&](int buildNumber) {
-        ++rateInits;
-        build = buildNumber;
-    };
+    int achieveInits = 0;
     G::initAchievements = [&] { ++achieveInits; };
     G::InstallHooks();
     ASSERT_TRUE(Tavix::AppHooks::initAppSetting);
@@ -69,9 +64,7 @@ TEST_F(GTestBase, StartUpRunsOnceAndLeavesTheAppSetUp) {
     Tavix::AppHooks::initAppSetting();  // a second scene wakes
     G::InitAppSetting();
     EXPECT_TRUE(G::isInited);
-    EXPECT_EQ(rateInits, 1);
     EXPECT_EQ(achieveInits, 1);
-    EXPECT_EQ(build, 1);
     EXPECT_EQ(G::targetFrameRate, 60);
     EXPECT_EQ(G::vSyncCount, 0);
     EXPECT_FALSE(Tavix::UISpan::hasBanner());
