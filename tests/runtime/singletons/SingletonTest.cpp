@@ -95,13 +95,16 @@ TEST_F(SingletonFixture, DuplicatesLogOncePerLookupAndTheFirstFoundIsUsed) {
 }
 
 TEST_F(SingletonFixture, DestroyedInstanceIsLookedForAgain) {
-    Keeper* k = Keeper::instance();
-    Engine::Destroy(k->gameObject());
+    // Identity by weak handle and instance id: a new object may reuse the destroyed one's address.
+    Engine::Ref<Keeper> first = Keeper::instance();
+    const uint64_t firstId = first->instanceId();
+    Engine::Destroy(first->gameObject());
     world.Step(1 / 60.f);
+    EXPECT_FALSE(first);
     EXPECT_FALSE(Keeper::IsExistInstance());
     Keeper* again = Keeper::instance();
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, k);
+    EXPECT_NE(again->instanceId(), firstId);
     EXPECT_EQ(CountNamed("_Keeper"), 1);
 }
 

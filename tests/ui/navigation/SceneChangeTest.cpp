@@ -46,6 +46,7 @@ size_t IndexOf(const std::string& text) {
 TEST_F(SceneChange, ChangeBehindTheLoadingScreenWaitsForTheMaskThenArrivesCovered) {
     UINavigationController* title = LaunchTitle();
     ASSERT_NE(title, nullptr);
+    const uint64_t titleId = title->instanceId();
     EXPECT_EQ(initCalls, 1);
     EXPECT_EQ(title->scene(), nullptr);
     demo::Events().clear();
@@ -68,7 +69,7 @@ TEST_F(SceneChange, ChangeBehindTheLoadingScreenWaitsForTheMaskThenArrivesCovere
 
     UINavigationController* game = UINavigationController::instance();
     ASSERT_NE(game, nullptr);
-    EXPECT_NE(game, title);
+    EXPECT_NE(game->instanceId(), titleId);  // the title scene's controller is gone; its address may be reused
     EXPECT_EQ(initCalls, 2);
     EXPECT_EQ(game->prevScene(), nullptr);
     EXPECT_EQ(game->GetLoadingPanel()->state, LoadingState::Opened);  // arrives covering
