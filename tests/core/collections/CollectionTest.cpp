@@ -126,6 +126,19 @@ TEST(EnumExtension, SetFlagCombinesBits) {
     EXPECT_FALSE(list.items.has_value());
 }
 
+TEST(CircularBuffer, PartlyFullIndexesFromTheOldest) {
+    CircularBuffer<std::string> b(4);
+    b.Add("A");
+    b.Add("B");
+    EXPECT_EQ(b.Count(), 2);
+    EXPECT_EQ(b[0], "A");  // oldest
+    EXPECT_EQ(b[b.Count() - 1], "B");  // newest
+    EXPECT_EQ(b[2], "A");  // wraps over the held items, not the capacity
+    std::vector<std::string> walk;
+    for (const auto& s : b) walk.push_back(s);
+    EXPECT_EQ(walk, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST(CircularBuffer, SlotOrderOldestFirstAndWrap) {
     CircularBuffer<std::string> b(3);
     for (const char* s : {"A", "B", "C", "D", "E"}) b.Add(s);

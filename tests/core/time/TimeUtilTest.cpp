@@ -114,4 +114,7 @@ TEST(TimeUtil, ClockTexts) {
     EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(0), "00:00");
     EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(360000), "100:00:00");
     EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(61.9f), "01:01");
+    // Fractions round down, also below zero: -0.5 s is -1 s, not 0.
+    EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(-0.5f), TimeUtil::ConvertTime_HHMMSS(-1));
+    EXPECT_EQ(TimeUtil::ConvertTime_HHMMSS(-59.2f, true), TimeUtil::ConvertTime_HHMMSS(-60, true, true));
 }

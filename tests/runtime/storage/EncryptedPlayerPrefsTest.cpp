@@ -158,6 +158,14 @@ TEST_F(SavedPrefs, PackedArraysByteForByte) {
     Prefs::SetBoolArray("ba", nine);
     EXPECT_EQ(Engine::Base64::Decode(raw().GetString("ba")), (Engine::Bytes{2, 9, 0, 0, 0, 0x85, 0x01}));
     EXPECT_EQ(Prefs::GetBoolArray("ba"), nine);
+    // Whole bytes only: eight flags take one byte, none take none.
+    std::vector<bool> eight{true, true, false, false, false, false, false, true};
+    Prefs::SetBoolArray("b8", eight);
+    EXPECT_EQ(Engine::Base64::Decode(raw().GetString("b8")), (Engine::Bytes{2, 8, 0, 0, 0, 0x83}));
+    EXPECT_EQ(Prefs::GetBoolArray("b8"), eight);
+    Prefs::SetBoolArray("b0", {});
+    EXPECT_EQ(Engine::Base64::Decode(raw().GetString("b0")), (Engine::Bytes{2, 0, 0, 0, 0}));
+    EXPECT_TRUE(Prefs::GetBoolArray("b0").empty());
 
     // Lengths count UTF-16 units: "é" is one, the emoji two; "|" inside elements is kept.
     std::vector<std::string> texts{"a|b", "", "é😀", "||"};
