@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     if (!opt.headless) audio.UseBackendWhenReady(Engine::AudioSystem::OpenDefaultBackendAsync());
     Engine::SoundSynth::CacheFolder(Engine::DataFolder::Path() / "cache" / "sounds");
     GameSounds::Register(audio);
-    display->LoadArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
-                     Engine::DataFolder::Path() / "cache" / "art");
+    display->DeferArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
+                      Engine::DataFolder::Path() / "cache" / "art");
 
     LanguagePack::Register();
     Tavix::LanguageSettings::instance()->Init();

@@ -46,6 +46,7 @@ struct Scene {
 
     Scene() {
         display = std::make_unique<Display>(BenchSdl::MakeBackend());
+        display->redrawEveryFrame(true);  // the cost of a shown frame, changed or not
         GameObject::Create("camera")->AddComponent<Camera>();
         GameObject* go = GameObject::Create("fx");
         ps = go->AddComponent<ParticleSystem>();

@@ -30,6 +30,7 @@ struct Screen {
     Screen() {
         Log::SetEcho(false);
         display = std::make_unique<Display>(BenchSdl::MakeBackend());
+        display->redrawEveryFrame(true);  // the cost of a shown frame, changed or not
         auto* camGo = GameObject::Create("UICamera");
         camGo->transform()->position({0, 0, -10});
         auto* cam = camGo->AddComponent<Camera>();

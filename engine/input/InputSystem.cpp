@@ -108,6 +108,8 @@ void InputSystem::ProcessFrame() {
         queue_.pop_front();
         Handle(a);
     }
+    // A resized window lays out in this frame already, not one frame late.
+    if (window_ && Display::Exists()) Screen::SetSize(Display::Get().backend().width(), Display::Get().backend().height());
     gestures_.Update(Time::unscaledTimeAsDouble());
     // A held pointer or an unfinished gesture needs frames to time its long presses and taps.
     if (!held_.empty() || gestures_.touching()) world_.KeepAwake();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Svg.h"
@@ -217,6 +218,21 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         }
     }
     return atlas;
+}
+
+void ArtPipeline::Defer(const ArtOptions& o) {
+    std::error_code ec;
+    if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
+    Resources::AddLoader([o](const std::string& path) -> std::shared_ptr<Asset> {
+        static const std::string prefix = "Atlases/";
+        if (path.rfind(prefix, 0) != 0) return nullptr;
+        std::string name = path.substr(prefix.size());
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return nullptr;
+        std::error_code err;
+        fs::path folder = o.sourceDir / name;
+        if (!fs::is_directory(folder, err)) return nullptr;
+        return LoadAtlas(folder, o);
+    });
 }
 
 std::vector<std::shared_ptr<Atlas>> ArtPipeline::Load(const ArtOptions& o, ArtReport* report) {

@@ -36,6 +36,9 @@ class ArtPipeline final {
 public:
     ArtPipeline() = delete;
     static std::vector<std::shared_ptr<Atlas>> Load(const ArtOptions& options, ArtReport* report = nullptr);
+    // Registers a loader instead: each atlas is made (or read from the cache) on its first
+    // Atlas::Find, so start-up pays only for the art the first screen shows.
+    static void Defer(const ArtOptions& options);
     // One atlas folder.
     static std::shared_ptr<Atlas> LoadAtlas(const std::filesystem::path& folder, const ArtOptions& options,
                                             bool* fromCache = nullptr);

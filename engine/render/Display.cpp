@@ -188,14 +188,24 @@ void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
     b.SetClip(previousClip);
 }
 
-ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
+namespace {
+ArtOptions ArtAt(float scale, const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
     ArtOptions o;
     o.sourceDir = sourceDir;
     o.cacheDir = cacheDir;
-    o.scale = uiScale() > 0 ? uiScale() : 1.0f;
+    o.scale = scale > 0 ? scale : 1.0f;
+    return o;
+}
+}  // namespace
+
+ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
     ArtReport r;
-    ArtPipeline::Load(o, &r);
+    ArtPipeline::Load(ArtAt(uiScale(), sourceDir, cacheDir), &r);
     return r;
+}
+
+void Display::DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
+    ArtPipeline::Defer(ArtAt(uiScale(), sourceDir, cacheDir));
 }
 
 }  // namespace Engine

@@ -86,6 +86,8 @@ public:
 
     // Rasterises (or reads from the cache) the art at the UI scale and registers the atlases.
     ArtReport LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
+    // The same, each atlas on its first use.
+    void DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
 
 private:
     void Init();

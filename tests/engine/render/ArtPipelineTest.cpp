@@ -57,6 +57,20 @@ TEST_F(ArtPipelineTest, RasterisesAtTheScaleWithSettingsInPixels) {
     EXPECT_EQ(Atlas::Find("Icons"), atlases[0]);
 }
 
+TEST_F(ArtPipelineTest, DeferredArtIsMadeOnFirstFindOnly) {
+    fs::create_directories(root / "art" / "Other");
+    Write(root / "art" / "Other" / "square.svg", kSquare);
+    ArtPipeline::Defer(options);
+    EXPECT_FALSE(fs::exists(options.cacheDir));  // nothing made before it is asked for
+    auto icons = Atlas::Find("Icons");
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(Atlas::Find("Icons"), icons);  // made once
+    ASSERT_TRUE(icons->GetSprite("square"));
+    EXPECT_EQ(icons->GetSprite("square")->rect.size(), Vector2(30, 15));
+    for (const char* name : {"Missing", "", "..", "../art", "Icons/square"}) EXPECT_FALSE(Atlas::Find(name)) << name;
+    EXPECT_TRUE(Atlas::Find("Other"));
+}
+
 TEST_F(ArtPipelineTest, SecondStartReadsTheCacheAndChangedArtIsDrawnAgain) {
     ArtReport first, second, third, rescaled;
     auto a = ArtPipeline::Load(options, &first);
