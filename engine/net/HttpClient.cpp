@@ -137,7 +137,11 @@ void HttpClient::AttachToWorld() {
     World& w = World::Get();
     if (impl_->worldId == w.id()) return;
     impl_->worldId = w.id();
-    w.AddPhaseHook(FramePhase::Input, [this] { Poll(); });
+    w.AddPhaseHook(FramePhase::Input, [this] {
+        Poll();
+        // Replies arrive only when polled, so the loop keeps running while any is awaited.
+        if (inFlight() > 0 && World::Exists()) World::Get().KeepAwake();
+    });
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {

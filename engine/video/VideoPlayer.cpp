@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace Engine {
 
@@ -49,6 +50,7 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::Update() {
     if (!playing_ || !decoder_) return;
+    World::Get().KeepAwake();
     clock_ += Time::unscaledDeltaTime();
     std::optional<VideoFrame> due;
     while (true) {

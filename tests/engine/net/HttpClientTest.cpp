@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -248,6 +249,26 @@ TEST(HttpClientShared, FetchIsPolledByTheFrameLoopAndCancelledByItsToken) {
     world.Step(1.0f / 60.0f);
     EXPECT_TRUE(slow.isCanceled());
     EXPECT_EQ(shared.inFlight(), 0);
+}
+
+TEST(HttpClientTls, ServerWithAnUntrustedCertificateIsRefused) {
+    FilesTempDir dir;
+    auto key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+                       "-days 1 -keyout " + key + " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "the openssl command is not installed";
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    tls.Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("leaked", "text/plain"); });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    HttpClient client;
+    auto r = Exchange(client, HttpRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/secret"));
+    EXPECT_EQ(r.result, HttpResult::NetworkError);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_NE(r.errorText.find("certificate"), std::string::npos) << r.errorText;
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    tls.stop();
+    serving.join();
 }
 
 TEST(UrlEscape, KeepsOnlyUnreservedCharacters) {
