@@ -74,6 +74,10 @@ void Request::Start() {
 
 void Request::OnDestroy() {
     ended_ = true;
+    Release();
+}
+
+void Request::Release() {
     if (www) www->Abort();
     www.reset();
     onRetryConfirm = nullptr;
@@ -300,19 +304,13 @@ void Request::FinalFailure(HttpError code) {
 Engine::Routine Request::LazyDestroy() {
     co_await Engine::EndOfFrame{};
     if (isDestroyed()) co_return;
-    if (www) www->Abort();
-    www.reset();
-    onRetryConfirm = nullptr;
-    onFailure = nullptr;
-    onSuccess = {};
+    Release();
     Engine::Destroy(this);
 }
 
 void Request::Finish() {
     ended_ = true;
-    onRetryConfirm = nullptr;
-    onFailure = nullptr;
-    onSuccess = {};
+    Release();
     Engine::Destroy(this);
 }
 
@@ -332,11 +330,7 @@ void Request::Kill() {
     if (isDestroyed()) return;
     ended_ = true;
     StopAllRoutines();
-    if (www) www->Abort();
-    www.reset();
-    onRetryConfirm = nullptr;
-    onFailure = nullptr;
-    onSuccess = {};
+    Release();
     Engine::Destroy(this);
 }
 

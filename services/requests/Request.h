@@ -109,6 +109,8 @@ private:
     void DeliverJson(const nlohmann::json& object);
     void Deliver(const std::variant<Bytes, std::shared_ptr<Engine::Texture>, std::string>& reply);
     void Finish();
+    // Drops the web request (aborting it when still in flight) and the three callbacks.
+    void Release();
     void LogStep(const char* step) const;
     double TimeOut() const;
 
