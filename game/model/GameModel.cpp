@@ -57,8 +57,24 @@ int GameModel::GetCell(int x, int y) const {
 
 UnitBase* GameModel::GetUnitByHash(int hash) const {
     if (hash <= 0) return nullptr;
-    for (const auto& r : units)
-        if (UnitBase* u = r.get(); u && u->hash == hash) return u;
+    // Hashes are unique on a board, so a piece of `units` found at the remembered index with this
+    // hash is the one a scan would find.
+    constexpr int kMaxSlots = 1 << 16;
+    size_t h = static_cast<size_t>(hash);
+    if (hash < kMaxSlots && h < hashSlot_.size() && hashSlot_[h] != 0) {
+        size_t at = hashSlot_[h] - 1;
+        if (at < units.size())
+            if (UnitBase* u = units[at].get(); u && u->hash == hash) return u;
+    }
+    for (size_t i = 0; i < units.size(); ++i) {
+        UnitBase* u = units[i].get();
+        if (!u || u->hash != hash) continue;
+        if (hash < kMaxSlots) {
+            if (h >= hashSlot_.size()) hashSlot_.resize(h + 1, 0);
+            hashSlot_[h] = static_cast<unsigned>(i + 1);
+        }
+        return u;
+    }
     return nullptr;
 }
 

@@ -94,6 +94,9 @@ private:
     bool isItemMode_ = false;
     UnitRef keepedUnit_;
     ProductItemType currItemType_ = ProductItemType::unit;
+    // Where each hash was last found in `units` (hash -> index + 1): queries look pieces up many
+    // times, and the list is written directly by the board code, so a hit is checked before use.
+    mutable std::vector<unsigned> hashSlot_;
 
     void ResetGrid();
     // Grid value for rows 0..gridRows, -1 elsewhere.

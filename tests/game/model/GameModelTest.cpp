@@ -90,6 +90,25 @@ TEST_F(GameModelTest, CellsOutsideTheBoardAnswerMinusOneAndNoPiece) {
     EXPECT_FLOAT_EQ(b.model.GetRealY(0), 6.0f);
 }
 
+TEST_F(GameModelTest, LookupsFollowDirectChangesOfThePieceList) {
+    Board b({".....", ".....", ".....", ".....", ".....", ".....", "12345"});
+    std::vector<UnitBase*> pieces;
+    for (int x = 0; x < 5; ++x) pieces.push_back(b.At(x, 6));  // every hash looked up once
+    int gone = pieces[1]->hash;
+    // The board code moves a piece to the leaving list and shifts the others down the list.
+    b.model.units.erase(b.model.units.begin() + 1);
+    b.model.removedUnits.emplace_back(pieces[1]);
+    EXPECT_EQ(b.model.GetUnitByHash(gone), nullptr);
+    for (int x : {0, 2, 3, 4}) EXPECT_EQ(b.model.GetUnitByHash(pieces[x]->hash), pieces[x]) << x;
+    // A new board hands the same hashes out again to other pieces.
+    b.model.RemoveUnits(-1);
+    UnitBase::ResetInitialHash();
+    TestUnit* fresh = b.Add('7', 0, 6);
+    EXPECT_EQ(fresh->hash, 1);
+    EXPECT_EQ(b.model.GetUnitByHash(1), fresh);
+    EXPECT_EQ(b.model.GetUnitByHash(2), nullptr);
+}
+
 TEST_F(GameModelTest, SideSpaceCountsToTheFirstBlockingCell) {
     struct Case {
         std::vector<std::string> rows;
