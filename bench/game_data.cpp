@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/TempPrefStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -73,29 +74,11 @@ BENCHMARK(BM_GameModelQuery)
     ->DenseRange(Bottom, ActionIds)
     ->Unit(benchmark::kNanosecond);
 
-class TempStore {
-public:
-    TempStore() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tavix-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir_ = tmpl;
-        Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(dir_ / "prefs.db"));
-    }
-    ~TempStore() {
-        Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-};
-
 // One reward panel's worth: coins, bombs and shuffle items queued, then applied on close.
 void BM_GameDataRewardApplication(benchmark::State& state) {
     Engine::Log::SetEcho(false);
     Engine::World world;
-    TempStore store;
+    TempPrefStore store;
     std::unique_ptr<GameData> data = GameData::LoadDetached();
     for (auto _ : state) {
         data->IncrItem(ProductItemType::coin, 150, true);
@@ -111,7 +94,7 @@ BENCHMARK(BM_GameDataRewardApplication)->Unit(benchmark::kMicrosecond);
 void BM_GameDataApplyQueues(benchmark::State& state) {
     Engine::Log::SetEcho(false);
     Engine::World world;
-    TempStore store;
+    TempPrefStore store;
     std::unique_ptr<GameData> data = GameData::LoadDetached();
     for (auto _ : state) {
         state.PauseTiming();

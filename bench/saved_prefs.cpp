@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/TempPrefStore.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStore.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
@@ -13,28 +14,9 @@ namespace {
 
 using Prefs = Tavix::EncryptedPlayerPrefs;
 
-// A store in a fresh temporary folder, current for the benchmark's lifetime.
-class TempStore {
-public:
-    TempStore() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tavix-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        dir_ = tmpl;
-        Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(dir_ / "prefs.db"));
-    }
-    ~TempStore() {
-        Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-};
-
 void BM_SetIntThroughSqlite(benchmark::State& state) {
     Engine::Log::SetEcho(false);
-    TempStore store;
+    TempPrefStore store;
     // A store the size of a real player's: a few hundred entries.
     for (int i = 0; i < 200; ++i) Prefs::SetInt("_FILL_" + std::to_string(i), i);
     int32_t v = 0;
@@ -47,7 +29,7 @@ BENCHMARK(BM_SetIntThroughSqlite)->Repetitions(9)->ReportAggregatesOnly(true)->U
 
 void BM_GetIntFromCache(benchmark::State& state) {
     Engine::Log::SetEcho(false);
-    TempStore store;
+    TempPrefStore store;
     for (int i = 0; i < 200; ++i) Prefs::SetInt("_FILL_" + std::to_string(i), i);
     Prefs::SetInt("_COIN", 12345);
     int64_t sum = 0;
