@@ -20,10 +20,9 @@ AnalyticsLogWriter::~AnalyticsLogWriter() {
 }
 
 void AnalyticsLogWriter::Push(std::string line) {
-    bool wasEmpty;
+    bool wake;
     {
         std::lock_guard lock(mutex_);
-        wasEmpty = queue_.empty();
         if (queue_.size() >= settings_.maxQueued && !queue_.empty()) {
             queue_.pop_front();
             ++dropped_;
@@ -31,14 +30,18 @@ void AnalyticsLogWriter::Push(std::string line) {
         }
         queue_.push_back(std::move(line));
         ++pushed_;
+        wake = idle_ || queue_.size() == settings_.batchLines;
+        idle_ = false;
     }
-    // The writer empties the whole queue per wake-up, so only the first line of a batch wakes it.
-    if (wasEmpty) wake_.notify_one();
+    if (wake) wake_.notify_one();
 }
 
 bool AnalyticsLogWriter::Flush(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
     uint64_t target = pushed_;
+    if (finished_ >= target) return true;
+    ++flushRequests_;
+    wake_.notify_one();
     return done_.wait_for(lock, timeout, [&] { return finished_ >= target; });
 }
 
@@ -52,10 +55,29 @@ std::filesystem::path AnalyticsLogWriter::RotatedFile(const std::filesystem::pat
 }
 
 void AnalyticsLogWriter::Run() {
+    // After this many empty rounds the thread sleeps until a line comes, instead of polling.
+    constexpr int kIdleRounds = 20;
     std::unique_lock lock(mutex_);
+    uint64_t flushesSeen = 0;
+    int idleRounds = 0;
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty() && stopping_) return;
+        if (queue_.empty() && !stopping_ && idleRounds >= kIdleRounds) {
+            idle_ = true;
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || flushRequests_ != flushesSeen; });
+            idle_ = false;
+            idleRounds = 0;
+        }
+        // Lines wait a little for company unless enough are there or someone needs them now.
+        wake_.wait_for(lock, settings_.maxDelay, [&] {
+            return stopping_ || flushRequests_ != flushesSeen || queue_.size() >= settings_.batchLines;
+        });
+        flushesSeen = flushRequests_;
+        if (queue_.empty()) {
+            if (stopping_) return;
+            ++idleRounds;
+            continue;
+        }
+        idleRounds = 0;
         std::deque<std::string> batch;
         batch.swap(queue_);
         lock.unlock();

@@ -15,8 +15,9 @@ namespace Engine {
 // Appends text lines to a file on a thread of its own, so callers never wait on the disk. The
 // file is rotated when the next line would take it past the size limit: the full file becomes
 // "<stem>.1<ext>", older ones move up by one and the oldest beyond the kept count is removed.
-// Each batch is flushed to the system before the next is taken, so a killed process loses at
-// most the lines still queued.
+// Lines are taken in batches: when enough are waiting, on Flush, or after a short wait, so a
+// caller never pays for waking the thread on each line. Each batch is flushed to the system
+// before the next is taken, so a killed process loses at most the last moment's lines.
 class AnalyticsLogWriter {
 public:
     struct Settings {
@@ -25,6 +26,9 @@ public:
         int keptFiles = 3;
         // Lines waiting beyond this are dropped, oldest first (a stalled disk must not eat memory).
         size_t maxQueued = 10000;
+        // This many waiting lines wake the writer at once; fewer wait at most `maxDelay`.
+        size_t batchLines = 256;
+        std::chrono::milliseconds maxDelay{50};
         // Reports the writer's own trouble (open or write failures); may be empty.
         std::function<void(const std::string&)> warn;
         // Called on the writer thread with each batch once it is written; may be empty.
@@ -63,6 +67,9 @@ private:
     uint64_t finished_ = 0;
     uint64_t dropped_ = 0;
     bool stopping_ = false;
+    uint64_t flushRequests_ = 0;
+    // The writer sleeps until the next line (set and cleared under the lock).
+    bool idle_ = false;
 
     // Writer thread only.
     std::FILE* out_ = nullptr;
