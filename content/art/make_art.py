@@ -49,8 +49,8 @@ def write(folder, name, text):
 # suffix tier), the tier picks the trim, so neighbours differ in colour and tiers in decoration.
 
 # One colour per number part: 2, 4, 8, ..., 2048 (base tier) and 4 .. 2048 (suffix tiers).
-BASE_RAMP = ['#f7c948', '#f79a3e', '#ef6a4c', '#e9487f', '#c054c9', '#7f5cf0',
-             '#3f83f4', '#22b3d6', '#21b98a', '#7cc43f', '#ffb21e']
+BASE_RAMP = ['#f3cf6b', '#f79a3e', '#ef6a4c', '#e9487f', '#c054c9', '#7f5cf0',
+             '#3f83f4', '#22b3d6', '#21b98a', '#7cc43f', '#ffc814']
 TIER_RAMP = BASE_RAMP[1:]  # suffix tiers start at "4"
 
 
@@ -63,7 +63,7 @@ def crate_colour(level):
     base = TIER_RAMP[j % 10]
     # Higher tiers read a little deeper and richer.
     # Higher tiers read a little deeper and richer; gold stays bright.
-    return shade(base, -0.03 * min(tier, 5) * (0.3 if j % 10 == 9 else 1.0), 0.05), tier
+    return shade(base, -0.02 * min(tier, 4) * (0.3 if j % 10 == 9 else 1.0), 0.05), tier
 
 
 def star_path(cx, cy, r_out, r_in, points=5, rot=-90):

@@ -242,6 +242,10 @@ GameObject* BuildCoinBurst() {
     ps->maxParticles = 200;
     ps->playOnAwake = false;
     auto* vacuum = ps->gameObject()->AddComponent<VacuumParticles>();
+    // Authored as the suction expects it, so the very first coins are born on its disc.
+    ps->shape.position = {0, 0, vacuum->shapeZ};
+    ps->shape.radius = vacuum->shapeRad;
+    ps->startLifetime = vacuum->shapeZ / vacuum->suctionVel;
     vacuum->ps = Ref<ParticleSystem>(ps);
     control->ps = Ref<ParticleSystem>(ps);
     control->vp = Ref<VacuumParticles>(vacuum);
