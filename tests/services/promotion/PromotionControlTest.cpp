@@ -7,7 +7,11 @@
 
 #include "engine/core/Resources.h"
 #include "engine/device/AppInfo.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/UrlLauncher.h"
+#include "engine/render/Texture.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/widgets/UITexture.h"
 #include "engine/net/UrlEscape.h"
 #include "runtime/device/DeviceUtil.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
@@ -47,6 +51,11 @@ protected:
                     sink.write(part.data(), part.size());
                     return true;
                 });
+                return;
+            }
+            if (name == "red-blue.mp4") {
+                auto clip = FilesRead(fs::path(TAVIX_TEST_DATA_DIR) / "video/red-blue-64x48-10f.mp4");
+                res.set_content(clip.value_or(""), "video/mp4");
                 return;
             }
             res.set_content(std::string(name == "big.mp4" ? 5000 : 1000, 'v'), "video/mp4");
@@ -240,6 +249,29 @@ TEST_F(PromotionTest, ClipIsCachedWholeUnderItsNameOrNotAtAll) {
     PromotionClip::maxClipBytes = 16 * 1024 * 1024;
     for (const auto& entry : fs::directory_iterator(data.path()))
         EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
+
+TEST_F(PromotionTest, ThePickedAppsClipDownloadsOnceAndPlaysFromItsCacheFile) {
+    documents["20240601"] = Catalogue(R"({"a":"com.maker.one","c":")" + server.Url("/v/red-blue.mp4") + R"("})");
+    ASSERT_EQ(Check(DayUrl("20240601")), true);
+    auto pick = PromotionControl::Get(false);
+    ASSERT_TRUE(pick);
+    std::string path = PromotionClip::CacheFilepath(pick->vidClip);
+    auto* go = Engine::GameObject::Create("promo");
+    auto download = PromotionClip::Download(pick->vidClip, path, Engine::CancelToken::OnDestroy(go));
+    ASSERT_TRUE(Pump([&] { return download.isDone(); }));
+    ASSERT_TRUE(download.result());
+    EXPECT_EQ(FilesRead(path), FilesRead(fs::path(TAVIX_TEST_DATA_DIR) / "video/red-blue-64x48-10f.mp4"));
+
+    auto* widget = go->AddComponent<Engine::UITexture>();
+    auto* player = go->AddComponent<Engine::VideoPlayer>();
+    player->url = path;
+    player->targetWidget = Engine::Ref<Engine::UITexture>(widget);
+    player->Play();
+    ASSERT_TRUE(player->isPrepared()) << player->error();
+    ASSERT_TRUE(Pump([&] { return player->framesShown() >= 3; }));
+    EXPECT_EQ(widget->texture()->width(), 64);
+    EXPECT_EQ(server.Count("/v/red-blue.mp4"), 1);
 }
 
 TEST_F(PromotionTest, LinksOpenOnlyAsHttpsOrStorePages) {
