@@ -37,9 +37,9 @@ struct G final {
     // New width and height for a screen of w x h pixels, capped to 1080 or 720 wide.
     static void CapResolution(int w, int h, int& outW, int& outH);
 
-    // What the start-up asked of the display: frames a second and vertical-sync count (the frame
-    // loop paces itself to targetFrameRate), and the capped resolution through setResolution when
-    // the platform layer installs it (a desktop window keeps its size).
+    // What the start-up asks of the display: frames a second and vertical-sync count, for the
+    // frame loop to pace itself by, and the capped resolution through setResolution when the
+    // platform layer installs it (a desktop window keeps its size).
     static inline int targetFrameRate = -1;
     static inline int vSyncCount = 1;
     static inline std::function<void(int width, int height, bool fullScreen)> setResolution;
