@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsSdkImpl.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/errors/ArgumentExceptions.h"
@@ -7,6 +8,7 @@
 #include "engine/sdk/analytics/AnalyticsSdk.h"
 #include "runtime/device/DeviceUtil.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 namespace Tavix {
 namespace {
@@ -46,6 +48,27 @@ void AnalyticsSdkImpl::Init(const Options& options) {
         .WithLogLevel(Engine::AnalyticsSdk::LOG_WARN)
         .Build(key->second);
     ApplyLocationConsent();
+
+    StopCollector();
+    const AnalyticsSettings* settings = AnalyticsSettings::instance();
+    if (settings->collectorUrl.empty()) return;
+    AnalyticsCollector::Settings upload;
+    upload.url = settings->collectorUrl;
+    upload.apiKey = key->second;
+    upload.batchLines = static_cast<size_t>(std::max(1, settings->batchLines));
+    upload.intervalSeconds = std::max(0.0f, settings->intervalSeconds);
+    upload.maxPendingLines = static_cast<size_t>(std::max(1, settings->maxPendingLines));
+    collector_ = std::make_unique<AnalyticsCollector>(std::move(upload));
+    AnalyticsCollector* collector = collector_.get();
+    Engine::AnalyticsSdk::SetBatchListener([collector](const std::vector<std::string>& lines) { collector->Take(lines); });
+}
+
+AnalyticsSdkImpl::~AnalyticsSdkImpl() { StopCollector(); }
+
+void AnalyticsSdkImpl::StopCollector() {
+    // Clearing the listener waits for a hand-over in progress on the writer thread.
+    Engine::AnalyticsSdk::SetBatchListener(nullptr);
+    collector_.reset();
 }
 
 bool AnalyticsSdkImpl::LocationAllowed() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "services/analytics/AnalyticsCollector.h"
 #include "services/analytics/AnalyticsImpl.h"
 
 namespace Tavix {
@@ -14,6 +16,7 @@ public:
     static constexpr std::string_view PF_KEY_GDPR_CONSENT = "_GDPR_CONSENT";
 
     AnalyticsSdkImpl();
+    ~AnalyticsSdkImpl() override;
 
     using AnalyticsImpl::RecordCustomException;
     using AnalyticsImpl::TrackCustomEvent;
@@ -21,7 +24,8 @@ public:
     using AnalyticsImpl::TrackWatchAds;
     using AnalyticsImpl::TrackWatchAdsComplete;
 
-    // Throws ArgumentException when the options hold no "API_KEY".
+    // Throws ArgumentException when the options hold no "API_KEY". Starts uploading to the
+    // collector of the analytics settings when one is set.
     void Init(const Options& options) override;
     void TrackClientError(const std::string& code, const std::string& where, const std::string& desc) override;
     void TrackServerError(const std::string& code, const std::string& where, const std::string& desc) override;
@@ -58,7 +62,11 @@ public:
     // Re-reads the player's consent and switches location reporting to match.
     void ApplyLocationConsent();
 
+    // Null while no collector is set.
+    AnalyticsCollector* collector() const { return collector_.get(); }
+
 private:
+    void StopCollector();
     void _CustomEvent(std::string_view eventName, const StringDictionary& parameters);
     void ReportError(std::string_view errorId, const std::string& code, const std::string& where,
                      const std::string& desc);
@@ -66,6 +74,8 @@ private:
     void SendWithCid(std::string_view eventName, const std::string& cid, StringDictionary* parameters);
     void TrackItem(std::string_view eventName, const std::string& item, int32_t amount, const std::string& where,
                    bool withSuccess);
+
+    std::unique_ptr<AnalyticsCollector> collector_;
 };
 
 }  // namespace Tavix
