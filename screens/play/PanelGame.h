@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/input/GestureRecognizer.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Routine.h"
@@ -17,6 +20,7 @@
 #include "game/environment/VfxEffectType.h"
 #include "game/model/GameModel.h"
 #include "game/model/UnitData.h"
+#include "game/settings/ChestProduct.h"
 #include "game/settings/ProductItemType.h"
 #include "game/turn/BoardRandom.h"
 #include "screens/base/PanelBase.h"
@@ -113,6 +117,37 @@ public:
     Engine::CancelToken turnToken = Engine::CancelToken::Make();
     // Headless runs and benchmarks: no waits for motion, no effects (the board logic only).
     bool skipAnimations = false;
+    // With skipAnimations: the completions of the motions begun, run in the order they began when
+    // the turn waits for the board to rest.
+    std::vector<std::function<void()>> pendingMotions;
+    // Hands a chest's reward to the "reward_chest" panel once it is pushed.
+    std::function<void(Tavix::UIPanelController*, const ChestProduct&)> initRewardChest;
+
+    // --- turn helpers (PanelGameTurn.cpp) ---
+    Tavix::UINavigationController* navigator() const;
+    void ToggleBlocker(bool on);
+    bool IsAnyMoving() const;
+    // Runs the pending completions of skipped motions; true when there were any.
+    bool FlushMotions();
+    // One gravity pass and one hit pass with every motion completed at once (skipAnimations);
+    // repeats until the board rests and answers the number of passes that changed something.
+    int ResolveBoardNow();
+    Engine::Task<> RunPasses();
+    // After an error inside a turn: blocker off, flags cleared, board saved, play goes on.
+    void RecoverTurn(const std::exception& e, const char* where);
+    // Step 12 of a turn: game over, stage clear or the next piece in hand.
+    void EndTurnDecide();
+    void MoveUnitTo(UnitBase* unit, int x, int y);
+    void PlayUnitAnim(UnitBase* unit, const char* state, std::function<void()> then, float delay = 0.0f);
+    void Sfx(const std::string& name) const;
+    void Vibrate(bool strong) const;
+    // Takes a piece off its cell and the board list into removedUnits; false when it had already left.
+    bool RemoveFromBoard(UnitBase* unit);
+    bool IsOnBoard(const UnitBase* unit) const;
+    // Collects the coins and chests in the rows a piece overlaps in column x.
+    void CollectOverlapped(UnitBase* unit, int x);
+    // A column for a coin, chest or LevelUpTop piece, drawn from the board's source; -1 when none.
+    int ChooseItemColumn(bool exceptCenterTop);
 
     PanelGame();
     ~PanelGame() override;
@@ -247,9 +282,10 @@ public:
     void OnClick_Pause();
     void OnClick_Shop();
     bool CanOpenPanel();
-    // Pushes a panel by key with its configured backdrop; none (logged) when the key has no
-    // template yet, so a flow goes on as if the panel had closed.
-    Tavix::UIPanelController* PushPanel(const std::string& key);
+    // Pushes a panel by key with its configured backdrop and hands it its start values as the
+    // message "Init" (texts joined by ';'); none (logged) when the key has no template, so a
+    // flow goes on as if the panel had closed at once.
+    Tavix::UIPanelController* PushPanel(const std::string& key, const Engine::MessageArg& init = {});
 
     // The gesture subscriptions of InitGame; they end with the screen.
     std::vector<Engine::GestureSubscription> gestureSubscriptions;
