@@ -36,8 +36,10 @@ class AnalyticsSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Log::SetEcho(false);
-        folder = fs::temp_directory_path() / ("tavix-analytics-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Named by the test alone: a death test's child runs the set-up again and must write
+        // where the parent reads.
+        folder = fs::temp_directory_path() /
+                 (std::string("tavix-analytics-sdk-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         Engine::DataFolder::SetPath(folder);
         AnalyticsSdk::Shutdown();
@@ -162,6 +164,23 @@ TEST_F(AnalyticsSdkTest, CallsFromManyThreadsAreAllRecordedOnce) {
     for (const auto& l : lines) seqs.insert(l["seq"].get<int>());
     EXPECT_EQ(seqs.size(), 1001u);
     EXPECT_GT(batches.load(), 0);
+}
+
+TEST_F(AnalyticsSdkTest, CrashReportingWritesTheQueuedLinesAndACrashLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            AnalyticsSdk::Builder().WithCrashReporting(true).Build("K");
+            AnalyticsSdk::LogEvent("BEFORE", {});
+            std::thread([] { throw std::runtime_error("boom"); }).join();
+        },
+        "");
+    auto lines = ReadJson(AnalyticsSdk::logFile());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["crashReporting"], true);
+    EXPECT_EQ(lines[1]["name"], "BEFORE");
+    EXPECT_EQ(lines[2]["kind"], "crash");
+    EXPECT_EQ(lines[2]["message"], "boom");
 }
 
 TEST(AnalyticsLogWriterTest, UnwritableFileCountsLostLinesAndWarnsOnce) {
