@@ -17,6 +17,7 @@
 #include "engine/device/Locale.h"
 #include "engine/device/Network.h"
 #include "engine/device/UrlLauncher.h"
+#include "runtime/device/StackFrameMatcher.h"
 
 namespace Tavix {
 
@@ -54,7 +55,7 @@ std::string EscapeUrl(const std::string& text) {
     return out;
 }
 
-// Compiled frame patterns by their text; in practice the two patterns above.
+// Compiled frame patterns by their text, for patterns other than the two built-in ones.
 const std::regex& Compiled(std::string_view pattern) {
     static std::unordered_map<std::string, std::regex> cache;
     std::string key(pattern);
@@ -63,18 +64,21 @@ const std::regex& Compiled(std::string_view pattern) {
     return it->second;
 }
 
-// The standard matcher recurses per character; a frame line longer than this is not a frame
-// and could exhaust the stack.
+// The standard matcher recurses per character; with a pattern of the caller's own, a line longer than
+// this is not a frame and could exhaust the stack.
 constexpr std::size_t kMaxFrameLine = 4096;
 
-std::ptrdiff_t MatchCount(std::string_view pattern, const std::string& line) {
-    if (line.size() > kMaxFrameLine) return 0;
-    try {
-        const std::regex& re = Compiled(pattern);
-        return std::distance(std::sregex_iterator(line.begin(), line.end(), re), std::sregex_iterator());
-    } catch (const std::regex_error&) {
-        return 0;
-    }
+// The built-in patterns go through the one-pass matcher, which gives the same groups.
+std::optional<bool> BuiltInPattern(std::string_view pattern) {
+    if (pattern == DeviceUtil::FrameRegexWithFileInfo) return true;
+    if (pattern == DeviceUtil::FrameRegexWithoutFileInfo) return false;
+    return std::nullopt;
+}
+
+bool MatchesOnce(std::string_view pattern, const std::string& line) {
+    const StackFrameMatcher matcher(line, *BuiltInPattern(pattern));
+    auto first = matcher.Search();
+    return first && !matcher.Search(first->end);
 }
 
 }  // namespace
@@ -198,22 +202,33 @@ void DeviceUtil::OpenMarketForReview(const std::string& appId) {
 
 std::optional<DeviceUtil::StackFrame> DeviceUtil::ParseFrameString(std::string_view regex,
                                                                    const std::string& frame) {
-    std::smatch m;
-    if (frame.size() > kMaxFrameLine) return std::nullopt;
-    try {
-        if (!std::regex_search(frame, m, Compiled(regex))) return std::nullopt;
-    } catch (const std::regex_error&) {
-        return std::nullopt;
+    std::string klass, method, file, line;
+    if (auto withFileInfo = BuiltInPattern(regex)) {
+        auto m = StackFrameMatcher(frame, *withFileInfo).Search();
+        if (!m) return std::nullopt;
+        klass = std::move(m->klass);
+        method = std::move(m->method);
+        file = m->file ? std::move(*m->file) : klass;
+        line = m->line ? std::move(*m->line) : "0";
+    } else {
+        std::smatch m;
+        if (frame.size() > kMaxFrameLine) return std::nullopt;
+        try {
+            if (!std::regex_search(frame, m, Compiled(regex))) return std::nullopt;
+        } catch (const std::regex_error&) {
+            return std::nullopt;
+        }
+        if (m.size() < 3 || !m[1].matched || !m[2].matched) return std::nullopt;
+        klass = m[1].str();
+        method = m[2].str();
+        file = m.size() > 3 && m[3].matched ? m[3].str() : klass;
+        line = m.size() > 4 && m[4].matched ? m[4].str() : "0";
     }
-    if (m.size() < 3 || !m[1].matched || !m[2].matched) return std::nullopt;
-    std::string klass = m[1].str();
-    std::string file = m.size() > 3 && m[3].matched ? m[3].str() : klass;
-    std::string line = m.size() > 4 && m[4].matched ? m[4].str() : "0";
     if (file == UnknownFilenameString) {
         file = klass;
         line = "0";
     }
-    return StackFrame{{"class", klass}, {"method", m[2].str()}, {"file", file}, {"line", line}};
+    return StackFrame{{"class", klass}, {"method", method}, {"file", file}, {"line", line}};
 }
 
 std::vector<DeviceUtil::StackFrame> DeviceUtil::ParseStackTrace(const std::string& stackTrace) {
@@ -226,9 +241,9 @@ std::vector<DeviceUtil::StackFrame> DeviceUtil::ParseStackTrace(const std::strin
         start = at + delimiter.size();
     }
     std::string_view pattern;
-    if (MatchCount(FrameRegexWithFileInfo, lines.front()) == 1)
+    if (MatchesOnce(FrameRegexWithFileInfo, lines.front()))
         pattern = FrameRegexWithFileInfo;
-    else if (MatchCount(FrameRegexWithoutFileInfo, lines.front()) == 1)
+    else if (MatchesOnce(FrameRegexWithoutFileInfo, lines.front()))
         pattern = FrameRegexWithoutFileInfo;
     else
         return {};
