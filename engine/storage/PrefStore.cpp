@@ -25,8 +25,14 @@ PrefStore::~PrefStore() = default;
 std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     PrefMap entries;
     auto backend = PrefStoreSqlite::OpenOrRecover(file, entries);
-    if (!backend) return InMemory();
-    return std::make_unique<PrefStore>(std::move(backend), std::move(entries));
+    if (backend) return std::make_unique<PrefStore>(std::move(backend), std::move(entries));
+    // A file that can be read but not written keeps its values for this run.
+    std::string error;
+    if (!PrefStoreSqlite::ReadOnly(file, entries, error)) return InMemory();
+    Log::Error("Preference store: " + file.string() + " can only be read; its values are loaded and changes are not kept");
+    auto store = std::make_unique<PrefStore>(nullptr, std::move(entries));
+    store->readOnly_ = true;
+    return store;
 }
 
 std::unique_ptr<PrefStore> PrefStore::InMemory() { return std::make_unique<PrefStore>(); }
@@ -81,8 +87,15 @@ bool PrefStore::Apply(std::initializer_list<PrefChange> changes) {
     return Apply(std::span<const PrefChange>(changes.begin(), changes.size()));
 }
 
+bool PrefStore::RefuseWhenReadOnly(const char* what) const {
+    if (!readOnly_) return false;
+    Log::Error(std::string("Preference store: the file can only be read; ") + what + " was not kept");
+    return true;
+}
+
 bool PrefStore::Apply(std::span<const PrefChange> changes) {
     if (changes.empty()) return true;
+    if (RefuseWhenReadOnly(changes.size() == 1 ? "a change" : "a group of changes")) return false;
     if (backend_) {
         std::string error;
         if (!backend_->Apply(changes, error)) {
@@ -100,6 +113,7 @@ bool PrefStore::Apply(std::span<const PrefChange> changes) {
 }
 
 bool PrefStore::DeleteAll() {
+    if (RefuseWhenReadOnly("clearing")) return false;
     if (backend_) {
         std::string error;
         if (!backend_->Clear(error)) {

@@ -27,7 +27,8 @@ public:
 
     // The SQLite store in `file` (WAL mode), its folder made when missing. A damaged file is moved
     // aside with a logged error and the store starts empty; a file that cannot be opened at all
-    // gives a memory-only store, also with a logged error. Never null.
+    // gives a memory-only store, also with a logged error; a file that can be read but not written
+    // (a read-only folder, a lock held elsewhere) gives its values in a read-only store. Never null.
     static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
     // A store that keeps nothing beyond the process (tests).
     static std::unique_ptr<PrefStore> InMemory();
@@ -53,6 +54,8 @@ public:
 
     // Whether the entries outlast the process.
     bool persistent() const { return backend_ != nullptr; }
+    // Whether every change is refused (with a logged error) because the file could only be read.
+    bool readOnly() const { return readOnly_; }
 
     // The process-wide store behind the static preference calls. Until one is installed a
     // memory-only store stands in (with a warning), so early reads never crash.
@@ -63,8 +66,11 @@ public:
     static uint64_t generation();
 
 private:
+    bool RefuseWhenReadOnly(const char* what) const;
+
     std::unique_ptr<PrefStoreBackend> backend_;
     PrefMap entries_;
+    bool readOnly_ = false;
 };
 
 }  // namespace Engine

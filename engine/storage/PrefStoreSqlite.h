@@ -29,6 +29,10 @@ public:
     // file can be used at all.
     static std::unique_ptr<PrefStoreSqlite> OpenOrRecover(const std::filesystem::path& file, PrefMap& entries);
 
+    // Reads every entry of `file` without writing to it or beside it. False, with `error`, when the
+    // file cannot be read either.
+    static bool ReadOnly(const std::filesystem::path& file, PrefMap& entries, std::string& error);
+
     bool Apply(std::span<const PrefChange> changes, std::string& error) override;
     bool Clear(std::string& error) override;
 

@@ -272,3 +272,73 @@ TEST(PrefStoreDamage, UnopenableFileGivesMemoryStoreWithError) {
     EXPECT_TRUE(store->SetInt("k", 1));
     EXPECT_EQ(store->GetInt("k"), 1);
 }
+
+TEST(PrefStoreDamage, DamagedFileAndItsLogAreMovedAsideTogether) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    std::ofstream(file, std::ios::binary) << std::string(5000, 'x');
+    const std::string log(3000, 'w');
+    std::ofstream(dir / "prefs.db-wal", std::ios::binary) << log;
+    auto store = PrefStore::Open(file);
+    ASSERT_TRUE(store->persistent());
+    std::ifstream aside(dir / "prefs.db.damaged-wal", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), log);
+    EXPECT_TRUE(store->SetInt("after", 1));
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(file)->GetInt("after"), 1);
+}
+
+namespace {
+
+// Another connection that holds the file for itself until it is closed.
+class ExclusiveHolder {
+public:
+    explicit ExclusiveHolder(const std::filesystem::path& file) {
+        sqlite3_open(file.string().c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET kind = kind WHERE 0;",
+                     nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveHolder() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    ExclusiveHolder(const ExclusiveHolder&) = delete;
+    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+TEST(PrefStoreReadOnly, FileHeldElsewhereIsReadAndEveryChangeIsRefused) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    {
+        auto store = PrefStore::Open(file);
+        ASSERT_TRUE(store->SetInt("coins", 7));
+        ASSERT_TRUE(store->SetString("name", "chef"));
+    }
+    {
+        ExclusiveHolder holder(file);
+        LogCapture log;
+        auto store = PrefStore::Open(file);
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(log.Count(LogLevel::Error, "can only be read"), 1);
+        EXPECT_EQ(store->GetInt("coins"), 7);
+        EXPECT_EQ(store->GetString("name"), "chef");
+        EXPECT_FALSE(store->SetInt("coins", 8));
+        EXPECT_FALSE(store->Apply({PrefChange::Set("a", 1), PrefChange::Delete("name")}));
+        EXPECT_FALSE(store->DeleteKey("coins"));
+        EXPECT_FALSE(store->DeleteAll());
+        EXPECT_EQ(log.Count(LogLevel::Error, "was not kept"), 4);
+        EXPECT_EQ(store->GetInt("coins"), 7);
+        EXPECT_FALSE(store->HasKey("a"));
+    }
+    auto reopened = PrefStore::Open(file);
+    EXPECT_FALSE(reopened->readOnly());
+    EXPECT_EQ(reopened->GetInt("coins"), 7);
+    EXPECT_EQ(reopened->GetString("name"), "chef");
+}
