@@ -65,7 +65,7 @@ fs::path DataFolder::Path() {
 }
 
 std::optional<fs::path> DataFolder::Resolve(const std::string& path) {
-    return Paths::Confine(Path(), path);
+    return Paths::Confine(Path(), path, true);
 }
 
 }  // namespace Engine

@@ -31,7 +31,25 @@ bool Paths::IsInside(const fs::path& folder, const fs::path& p) {
     return true;
 }
 
-std::optional<fs::path> Paths::Confine(const fs::path& folder, const std::string& path) {
+std::optional<fs::path> Paths::Confine(const fs::path& folder, const std::string& path, bool resolveLinks) {
+    if (path.find('\0') != std::string::npos) {
+        Log::Error("[TAVIX::Paths] Confine:: refused path with a NUL byte");
+        return std::nullopt;
+    }
+    auto confined = ConfineLexically(folder, path);
+    if (!confined || !resolveLinks) return confined;
+    std::error_code ec;
+    const fs::path realFolder = fs::weakly_canonical(folder, ec);
+    if (ec) return confined;  // no folder yet: nothing inside it can be a link
+    const fs::path real = fs::weakly_canonical(*confined, ec);
+    if (ec || !IsInside(realFolder, real)) {
+        Log::Error("[TAVIX::Paths] Confine:: refused path leading outside " + folder.string() + ": " + path);
+        return std::nullopt;
+    }
+    return confined;
+}
+
+std::optional<fs::path> Paths::ConfineLexically(const fs::path& folder, const std::string& path) {
     fs::path p(path);
     if (HasParentStep(p)) {
         Log::Error("[TAVIX::Paths] Confine:: refused path with '..': " + path);

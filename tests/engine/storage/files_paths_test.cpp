@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -87,6 +88,37 @@ TEST_F(FilesDataFolder, SetPathOverridesAndPathCreatesTheFolder) {
     FilesScopedEnv xdg("XDG_DATA_HOME", (tmp / "xdg").c_str());
     DataFolder::SetPath({});
     EXPECT_EQ(DataFolder::Path(), tmp / "xdg" / "merge-crates");
+}
+
+TEST_F(FilesDataFolder, NamesWithANulByteAreRefused) {
+    DataFolder::SetPath(tmp / "data");
+    for (const std::string& name : {std::string("a\0b", 3), std::string("ok.txt\0/../../../etc/passwd", 28),
+                                    std::string(1, '\0')}) {
+        LogCapture log;
+        EXPECT_FALSE(DataFolder::Resolve(name));
+        EXPECT_EQ(log.Count(LogLevel::Error, "NUL"), 1);
+    }
+}
+
+// Links inside the data folder may point anywhere; what is written or deleted through one must
+// still be inside the folder.
+TEST_F(FilesDataFolder, LinksLeadingOutsideAreRefused) {
+    DataFolder::SetPath(tmp / "data");
+    fs::create_directories(tmp / "outside");
+    std::ofstream(tmp / "outside" / "victim.txt") << "keep";
+    fs::create_directory_symlink(tmp / "outside", DataFolder::Path() / "dirlink");
+    fs::create_symlink(tmp / "outside" / "victim.txt", DataFolder::Path() / "filelink");
+    fs::create_directories(DataFolder::Path() / "real");
+    fs::create_directory_symlink(DataFolder::Path() / "real", DataFolder::Path() / "inner");
+    for (const std::string& name : std::vector<std::string>{"dirlink/victim.txt", "dirlink/new.txt", "dirlink", "filelink",
+                                   (tmp / "data" / "dirlink" / "x").string()}) {
+        LogCapture log;
+        EXPECT_FALSE(DataFolder::Resolve(name)) << name;
+        EXPECT_EQ(log.Count(LogLevel::Error, "outside"), 1) << name;
+    }
+    // A link that stays inside is followed as before, and so are names that do not exist yet.
+    EXPECT_EQ(DataFolder::Resolve("inner/x.txt"), DataFolder::Path() / "inner" / "x.txt");
+    EXPECT_EQ(DataFolder::Resolve("new/deeper/y.txt"), DataFolder::Path() / "new" / "deeper" / "y.txt");
 }
 
 TEST_F(FilesDataFolder, RelativeOverrideIsTakenFromTheCurrentDirectory) {
