@@ -42,19 +42,23 @@ AnalyticsSdkImpl::AnalyticsSdkImpl() {
 void AnalyticsSdkImpl::Init(const Options& options) {
     auto key = options.find(std::string(OPTION_API_KEY));
     if (key == options.end()) throw ArgumentException("The analytics options hold no API_KEY.");
+    // The collector is in place before recording starts, so it sees every line from the first.
+    StartCollector(key->second);
     Engine::AnalyticsSdk::Builder()
         .WithCrashReporting(true)
         .WithLogEnabled(true)
         .WithLogLevel(Engine::AnalyticsSdk::LOG_WARN)
         .Build(key->second);
     ApplyLocationConsent();
+}
 
+void AnalyticsSdkImpl::StartCollector(const std::string& apiKey) {
     StopCollector();
     const AnalyticsSettings* settings = AnalyticsSettings::instance();
     if (settings->collectorUrl.empty()) return;
     AnalyticsCollector::Settings upload;
     upload.url = settings->collectorUrl;
-    upload.apiKey = key->second;
+    upload.apiKey = apiKey;
     upload.batchLines = static_cast<size_t>(std::max(1, settings->batchLines));
     upload.intervalSeconds = std::max(0.0f, settings->intervalSeconds);
     upload.maxPendingLines = static_cast<size_t>(std::max(1, settings->maxPendingLines));

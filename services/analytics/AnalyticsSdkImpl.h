@@ -66,6 +66,7 @@ public:
     AnalyticsCollector* collector() const { return collector_.get(); }
 
 private:
+    void StartCollector(const std::string& apiKey);
     void StopCollector();
     void _CustomEvent(std::string_view eventName, const StringDictionary& parameters);
     void ReportError(std::string_view errorId, const std::string& code, const std::string& where,
