@@ -1,9 +1,13 @@
 #include "content/sounds/GameSounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSynth.h"
@@ -117,19 +121,48 @@ SoundClip MusicMain() {
     return s.Build(GameSounds::kMusicMain, 0.6f);
 }
 
-const std::array<std::pair<const char*, SoundClip (*)()>, 10>& Effects() {
-    static const std::array<std::pair<const char*, SoundClip (*)()>, 10> table{{
-        {"SFX_block_drop", BlockDrop},
-        {"SFX_swipe_down", SwipeDown},
-        {"SFX_get_coin", GetCoin},
-        {"SFX_drop_coin", DropCoin},
-        {"SFX_get_chest", GetChest},
-        {"SFX_drop_chest", DropChest},
-        {"SFX_die", Die},
-        {"SFX_vfx_bomb_explode", BombExplode},
-        {"SFX_vfx_mergeup_explode", MergeUpExplode},
-        {"SFX_button", Button},
-    }};
+// A merge: a soft pop under a bell note that climbs a major pentatonic scale with the combo,
+// so a long chain sounds like a rising tune (01 the lowest, 15 two octaves and more above).
+SoundClip Merge(int n) {
+    static constexpr std::array<int, 15> steps{0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24, 26, 28, 31, 33};
+    int semis = 3 + steps[static_cast<size_t>(std::clamp(n, 1, 15) - 1)];  // from C5
+    float f = Note(semis);
+    char name[24];
+    std::snprintf(name, sizeof name, "SFX_merge%02d", n);
+    return SoundSynth(0.36f)
+        .Noise(0, 0.03f, 0.35f, 3000, {0.001f, 0.025f}, 40 + static_cast<uint32_t>(n))
+        .Tone(Wave::Sine, f * 0.7f, f, 0, 0.05f, 0.45f, {0.002f, 0.02f})
+        .Tone(Wave::Triangle, f, f, 0.03f, 0.3f, 0.55f, {0.003f, 0.25f})
+        .Tone(Wave::Sine, f * 2.0f, f * 2.0f, 0.03f, 0.22f, 0.18f, {0.003f, 0.2f})
+        .Build(name, 0.7f);
+}
+
+struct Effect {
+    std::string id;
+    std::function<SoundClip()> make;
+};
+
+const std::vector<Effect>& Effects() {
+    static const std::vector<Effect> table = [] {
+        std::vector<Effect> t{
+            {"SFX_block_drop", BlockDrop},
+            {"SFX_swipe_down", SwipeDown},
+            {"SFX_get_coin", GetCoin},
+            {"SFX_drop_coin", DropCoin},
+            {"SFX_get_chest", GetChest},
+            {"SFX_drop_chest", DropChest},
+            {"SFX_die", Die},
+            {"SFX_vfx_bomb_explode", BombExplode},
+            {"SFX_vfx_mergeup_explode", MergeUpExplode},
+            {"SFX_button", Button},
+        };
+        for (int n = 1; n <= 15; ++n) {
+            char id[24];
+            std::snprintf(id, sizeof id, "SFX_merge%02d", n);
+            t.push_back({id, [n] { return Merge(n); }});
+        }
+        return t;
+    }();
     return table;
 }
 
@@ -138,14 +171,14 @@ const std::array<std::pair<const char*, SoundClip (*)()>, 10>& Effects() {
 void GameSounds::Register(Engine::AudioSystem& audio) {
     if (!audio.HasCategory(kCategorySfx)) audio.AddCategory(kCategorySfx, 1.0f);
     if (!audio.HasCategory(kCategoryBgm)) audio.AddCategory(kCategoryBgm, 0.7f);
-    for (auto& [id, make] : Effects())
-        if (!audio.HasItem(id)) audio.AddItem(kCategorySfx, id, std::function<SoundClip()>(make));
+    for (const Effect& e : Effects())
+        if (!audio.HasItem(e.id)) audio.AddItem(kCategorySfx, e.id, e.make);
     if (!audio.HasItem(kMusicMain))
         audio.AddItem(kCategoryBgm, kMusicMain, std::function<SoundClip()>(MusicMain), {1.0f, true});
 }
 
 std::vector<std::string> GameSounds::EffectIds() {
     std::vector<std::string> out;
-    for (auto& [id, make] : Effects()) out.emplace_back(id);
+    for (const Effect& e : Effects()) out.push_back(e.id);
     return out;
 }

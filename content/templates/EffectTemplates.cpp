@@ -245,7 +245,7 @@ GameObject* BuildCoinBurst() {
     // Authored as the suction expects it, so the very first coins are born on its disc.
     ps->shape.position = {0, 0, vacuum->shapeZ};
     ps->shape.radius = vacuum->shapeRad;
-    ps->startLifetime = vacuum->shapeZ / vacuum->suctionVel;
+    ps->startLifetime = vacuum->arrivalLifetime();
     vacuum->ps = Ref<ParticleSystem>(ps);
     control->ps = Ref<ParticleSystem>(ps);
     control->vp = Ref<VacuumParticles>(vacuum);

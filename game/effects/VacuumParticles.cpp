@@ -69,8 +69,7 @@ void VacuumParticles::LateUpdate() {
         p->shape.position = Vector3(0, 0, shapeZ);
         p->shape.radius = shapeRad;
     }
-    // A particle needs this long to arrive.
-    p->startLifetime = suctionVel > 0 ? shapeZ / suctionVel : 0.0f;
+    p->startLifetime = arrivalLifetime();
 
     // All live particles are read and written back, so none beyond the counted ones is lost.
     scratch_.resize(static_cast<size_t>(p->particleCount()));

@@ -36,6 +36,9 @@ public:
     bool isFinished = false;
 
     bool isAutoPlay() const { return autoPlay; }
+    // Start lifetime of the coins: the time one needs to arrive (shapeZ / suctionVel) and a
+    // little more, so that none expires a frame short of the target and is never counted.
+    float arrivalLifetime() const { return suctionVel > 0 ? shapeZ / suctionVel * 1.1f + 0.1f : 0.0f; }
     // Whether the per-frame suction step runs.
     bool isStepping() const { return stepping_; }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/environment/GameEnvironment.h"
 #include "runtime/pool/ObjectPool.h"
 
@@ -64,5 +65,10 @@ bool VfxParticleBase::IsLive() const { return gameObject() && Tavix::ObjectPool:
 void VfxParticleBase::Update() {
     if (!(remain > 0.0f)) return;
     remain -= Engine::Time::deltaTime();
-    if (remain <= 0.0f) OnFinished();
+    if (remain <= 0.0f) {
+        OnFinished();
+        return;
+    }
+    // The frame loop rests when nothing moves: make sure it wakes for the end of the countdown.
+    Engine::World::Get().WakeAtGameTime(Engine::Time::time() + remain);
 }

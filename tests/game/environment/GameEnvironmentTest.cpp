@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/GameSounds.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -220,6 +223,30 @@ TEST_F(BoardScene, ChestEffectWithoutItsClipStillCallsItsAction) {
     EXPECT_EQ(done, 2);
     EXPECT_EQ(pool->CountSpawned(PrefabPool::PREFAB_VFX_CHEST_GET), 0);
     EXPECT_TRUE(env->vfxList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardScene, EveryBoardSoundNameIsAGameSound) {
+    auto* recording = new Engine::RecordingBackend();
+    Engine::AudioSystem::Install(std::unique_ptr<Engine::AudioBackend>(recording));
+    GameSounds::Register(Engine::AudioSystem::Get());
+    std::vector<std::string> names{"SFX_die", "SFX_block_drop", "SFX_swipe_down", "SFX_get_coin", "SFX_drop_coin",
+                                   "SFX_get_chest", "SFX_drop_chest", "SFX_vfx_bomb_explode", "SFX_vfx_mergeup_explode"};
+    for (int combo = 0; combo <= 20; ++combo) {
+        env->ResetCombo();
+        for (int i = 0; i < combo; ++i) env->IncrCombo();
+        names.push_back(env->GetComboSFX());
+    }
+    for (const auto& n : names) {
+        recording->ClearEvents();
+        Engine::AudioSystem::Get().Play(n);
+        bool started = false;
+        for (const auto& e : recording->events()) started |= e.kind == Engine::RecordingBackend::Event::Kind::Start;
+        EXPECT_TRUE(started) << n;
+    }
 }
 
 }  // namespace
