@@ -122,6 +122,9 @@ public:
     std::vector<std::function<void()>> pendingMotions;
     // Hands a chest's reward to the "reward_chest" panel once it is pushed.
     std::function<void(Tavix::UIPanelController*, const ChestProduct&)> initRewardChest;
+    // Hands the board to the "item_use" panel, which sets the piece in hand aside; while unset
+    // the screen sets it aside itself.
+    std::function<void(Tavix::UIPanelController*, GameModel*)> initItemUse;
 
     // --- turn helpers (PanelGameTurn.cpp) ---
     Tavix::UINavigationController* navigator() const;
@@ -146,6 +149,8 @@ public:
     bool IsOnBoard(const UnitBase* unit) const;
     // Collects the coins and chests in the rows a piece overlaps in column x.
     void CollectOverlapped(UnitBase* unit, int x);
+    // Takes a piece of the kind from the pool onto cell (x, y): listeners, grid, board list, name.
+    UnitBase* PlaceUnit(UnitType type, int level, int x, int y);
     // A column for a coin, chest or LevelUpTop piece, drawn from the board's source; -1 when none.
     int ChooseItemColumn(bool exceptCenterTop);
 
