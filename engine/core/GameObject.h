@@ -31,6 +31,8 @@ public:
     Transform* transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
+    // A destroy was asked for and takes effect at the end of the frame.
+    bool destroyPending() const { return pendingDestroy_ && !isDestroyed(); }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 

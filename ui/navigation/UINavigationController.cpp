@@ -180,6 +180,14 @@ void UINavigationController::OnNewTop() {
 
 UIPanelController* UINavigationController::PopPanel() {
     AssertRootPanel();
+    if (!panels.empty() && !panels.back()) {
+        // Other code destroyed the top's object: that entry is what this pop closes, so the live
+        // panel beneath (perhaps the root) stays.
+        panels.pop_back();
+        dynamicDepth -= STEP_PANEL_DEPTH_2D;
+        OnNewTop();
+        return nullptr;
+    }
     UIPanelController* popped = PopTop();
     if (!popped) {
         Engine::Log::Error("[TAVIX::UINavigationController] PopPanel:: the panel stack is empty");

@@ -24,7 +24,11 @@ void UINavigationController::ChangeScene(const std::string& type, bool async) {
     ChangeScene(type, PanelPrefabs::UNKNOWN, async);
 }
 
-void UINavigationController::ChangeScene(const std::string& type, const std::string& panelType, bool async) {
+void UINavigationController::ChangeScene(const std::string& sceneType, const std::string& nextPanelType, bool async) {
+    // Copies: a caller may pass a field of the current row (the back key passes its back scene),
+    // which the row change below overwrites.
+    const std::string type = sceneType;
+    const std::string panelType = nextPanelType;
     if (AppHooks::clearLoginHandle) AppHooks::clearLoginHandle();
     ClearToastMessages();
     hasAutoPushPanel = panelType != PanelPrefabs::UNKNOWN;

@@ -120,9 +120,17 @@ std::vector<Engine::UITweener*> UIPanelController::LiveTweeners() const {
     return out;
 }
 
+bool UIPanelController::DestroyRequested() const {
+    for (Engine::Transform* t = transform(); t; t = t->parent())
+        if (t->gameObject()->destroyPending()) return true;
+    return false;
+}
+
 void UIPanelController::DoOpen() {
     if (isDestroyed_ && !isClosing_) return;
     if (!openningTask) return;  // stopped by a pop or the destroy hook
+    // A destroy asked for in this frame takes effect after the end-of-frame step that opens.
+    if (DestroyRequested()) return;
     if (config.deactivateOnStart) {
         for (auto& [rect, a] : uiRectOriginAlphas)
             if (auto* r = rect.get()) r->alpha(a);

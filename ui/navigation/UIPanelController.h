@@ -146,6 +146,8 @@ private:
     // now on nothing of the opening runs, as if it were already destroyed.
     void OnPopped();
     void DoOpen();
+    // Whether this object or one above it is to be destroyed at the end of the frame.
+    bool DestroyRequested() const;
     void OnCompleteOpenning();
     void OnCompleteClosing();
     void ListenFirstTweener(void (UIPanelController::*step)());

@@ -109,6 +109,27 @@ TEST_F(NavStack, PopToAbsentTypeStopsAtTheRootWithAnError) {
     EXPECT_EQ(nav()->topPanel(), keep);
 }
 
+TEST_F(NavStack, APopAfterOtherCodeDestroyedTheTopClosesOnlyThatEntry) {
+    Engine::Ref<UIPanelController> root(parts.root);
+    UIPanelController* a = nav()->PushPanel(demo::kPlain);
+    UIPanelController* b = nav()->PushPanel(demo::kTween);
+    Engine::DestroyImmediate(b->gameObject());
+    demo::Events().clear();
+    EXPECT_EQ(nav()->PopPanel(), nullptr);
+    ASSERT_EQ(nav()->panelCount(), 2);
+    EXPECT_EQ(nav()->topPanel(), a);
+    EXPECT_EQ(nav()->dynamicDepth, 155);
+    EXPECT_EQ(demo::CountEvents("PanelPlain:OnBecameTopPanel"), 1);
+
+    Engine::DestroyImmediate(a->gameObject());
+    EXPECT_EQ(nav()->PopPanel(), nullptr);
+    Frame();
+    EXPECT_TRUE(root);
+    ASSERT_EQ(nav()->panelCount(), 1);
+    EXPECT_EQ(nav()->topPanel(), parts.root);
+    EXPECT_EQ(nav()->dynamicDepth, 150);
+}
+
 TEST_F(NavStack, PopOnAnEmptyStackLogsAndReturnsNull) {
     EXPECT_EQ(nav()->PopPanel(), parts.root);  // the root itself may be popped
     EXPECT_EQ(nav()->panelCount(), 0);

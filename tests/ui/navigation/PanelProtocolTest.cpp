@@ -230,6 +230,29 @@ TEST_F(PanelProtocol, APanelPoppedInItsStartFrameNeverOpens) {
     EXPECT_EQ(demo::CountEvents("PanelPlain:OnDestroy"), 1);
 }
 
+TEST_F(PanelProtocol, APanelDestroyedInItsStartFrameNeverOpens) {
+    UIPanelController* p = nav()->PushPanel(demo::kPlain);
+    ASSERT_TRUE(nav()->isOpenedBlocker);
+    bool opened = false;
+    Engine::EventDelegate::Add(p->onStart, [&] { opened = true; });
+    // Other code destroys it (deferred) from an update in the frame of its start.
+    struct Destroyer : Engine::Component {
+        Engine::GameObject* target = nullptr;
+        void Update() override {
+            if (target) Engine::Destroy(target);
+            target = nullptr;
+        }
+    };
+    Engine::GameObject::Create("Destroyer")->AddComponent<Destroyer>()->target = p->gameObject();
+    const int historyBefore = UINavigationController::GetNavigationHistoryCount();
+    Frame();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(demo::CountEvents("PanelPlain:OnStart"), 0);
+    EXPECT_EQ(demo::CountEvents("PanelPlain:OnDestroy"), 1);
+    EXPECT_TRUE(nav()->isOpenedBlocker);
+    EXPECT_EQ(UINavigationController::GetNavigationHistoryCount(), historyBefore);
+}
+
 TEST_F(PanelProtocol, BackdropIsBuiltBehindThePanelAndCatchesTouches) {
     UIPanelController* p = nav()->PushPanel(demo::kResult);
     ASSERT_TRUE(p->backdropWidget);

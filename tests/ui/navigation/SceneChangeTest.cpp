@@ -102,6 +102,10 @@ TEST_F(SceneChange, BackKeyFollowsTheSceneTable) {
     EXPECT_NE(UINavigationController::instance(), game);
     EXPECT_EQ(UINavigationController::instance()->prevScene()->name, "Game");
     EXPECT_FALSE(world.quitRequested());
+    auto& scenes = UINavigationController::GetSceneHistory();
+    ASSERT_GE(scenes.Count(), 2);
+    EXPECT_EQ(scenes[scenes.Count() - 1], "Title");
+    EXPECT_EQ(scenes[scenes.Count() - 2], "Game");
 
     // "Title" cannot go back: the back key quits.
     PressBack();
