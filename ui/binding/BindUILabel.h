@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/widgets/LocalizationListener.h"
 #include "engine/widgets/UILabel.h"
 #include "ui/binding/DataSetter.h"
 #include "ui/tween/TweenLabelCounter.h"
@@ -9,7 +10,7 @@ namespace Tavix {
 
 // Shows a value as a label's text, through a format when one is set, or counted up or down when
 // a counter is attached (the first value jumps, later ones count).
-class BindUILabel : public DataSetter<std::string> {
+class BindUILabel : public DataSetter<std::string>, public Engine::LocalizationListener {
 public:
     Engine::Ref<Engine::UILabel> uiLabel;
     Engine::Ref<TweenLabelCounter> tweenLabel;
@@ -24,7 +25,7 @@ public:
     std::string text;
 
     // The display language changed: show the kept text again with the format looked up anew.
-    void OnLocalize();
+    void OnLocalize() override;
 
 protected:
     void OnValueChanged(std::string newValue) override;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Atlas.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIProgressBar.h"
 #include "engine/widgets/UISprite.h"
@@ -247,17 +248,20 @@ TEST_F(Binding, CountingLabelJumpsFirstThenCountsForTheComputedDuration) {
     EXPECT_EQ(bind->text, "610");
 }
 
-TEST_F(Binding, PlainLabelUsesItsFormat) {
+// A label bound to "COIN" through a format, wired before it wakes.
+Engine::UILabel* BoundLabel(const std::string& format) {
     Engine::GameObject* go = Engine::GameObject::Create("Coins");
     go->SetActive(false);
     auto* label = go->AddComponent<Engine::UILabel>();
     auto* bind = go->AddComponent<BindUILabel>();
     bind->dataTypeKey = "COIN";
     bind->uiLabel = label;
-    bind->format = "x{0}";
+    bind->format = format;
     go->SetActive(true);
-    EXPECT_EQ(label->text(), "x100");
+    return label;
 }
+
+TEST_F(Binding, PlainLabelUsesItsFormat) { EXPECT_EQ(BoundLabel("x{0}")->text(), "x100"); }
 
 TEST_F(Binding, ProgressBarClampsAndReverses) {
     struct Case {
@@ -307,6 +311,75 @@ TEST_F(Binding, SpriteNamesFromFormatsAndOnlyKnownSprites) {
     EXPECT_EQ(sprite->spriteName(), "icon_01");
     EXPECT_EQ(bind->spriteName, "icon_09");
     ctx->data.erase("ICON");
+}
+
+}  // namespace
+
+namespace {
+
+// A setter that, on a change, destroys or disables another setter bound to the same value.
+class SilencingSetter : public DataSetter<int> {
+public:
+    Engine::GameObject* victim = nullptr;
+    bool destroyVictim = true;
+
+protected:
+    void OnValueChanged(int v) override {
+        if (v == 100 || !victim) return;
+        if (destroyVictim) Engine::DestroyImmediate(victim);
+        else victim->SetActive(false);
+        victim = nullptr;
+    }
+};
+
+TEST_F(Binding, ASetterRemovedEarlierInTheSameChangeIsNotCalled) {
+    for (bool destroy : {true, false}) {
+        auto* first = MakeSetter<SilencingSetter>("COIN");
+        auto* second = MakeSetter<ShowSetter>("COIN");
+        first->victim = second->gameObject();
+        first->destroyVictim = destroy;
+        Engine::Ref<ShowSetter> secondRef(second);
+        ctx->SetData("COIN", 150);
+        if (!destroy) EXPECT_EQ(secondRef->shown, std::vector<int>({100})) << "disabled";
+        else EXPECT_FALSE(secondRef);
+        Engine::DestroyImmediate(first->gameObject());
+        if (secondRef) Engine::DestroyImmediate(secondRef->gameObject());
+        ctx->SetData("COIN", 100);
+    }
+}
+
+TEST_F(Binding, KeptLiveSetterStaysOnItsProviderWhenTheKeyIsReplacedWhileDisabled) {
+    auto* s = MakeSetter<ShowSetter>("COIN", true);
+    auto old = ctx->GetData("COIN");
+    s->gameObject()->SetActive(false);
+    auto replacement = std::make_shared<PropertyData<int>>(7);
+    ctx->AddData("COIN", replacement);
+    replacement->SetValue(8);
+    old->SetValue(DataValue(101));
+    EXPECT_EQ(s->shown, std::vector<int>({100, 101}));
+    s->gameObject()->SetActive(true);
+    EXPECT_EQ(s->shown.back(), 101);
+    const size_t before = s->shown.size();
+    old->SetValue(DataValue(102));
+    replacement->SetValue(9);
+    EXPECT_EQ(s->shown.size(), before + 1);
+    EXPECT_EQ(s->shown.back(), 102);
+    Engine::DestroyImmediate(s->gameObject());
+    ctx->AddData("COIN", old);
+    ctx->SetData("COIN", 100);
+}
+
+TEST_F(Binding, LocalisedFormatFollowsTheLanguage) {
+    Engine::Localization::Reset();
+    Engine::Localization::LoadCSV("key,en,ko\n@coins,{0} coins,{0} doneun\n");
+    Engine::Localization::language("en");
+    auto* label = BoundLabel("@coins");
+    EXPECT_EQ(label->text(), "100 coins");
+    Engine::Localization::language("ko");
+    EXPECT_EQ(label->text(), "100 doneun");
+    ctx->SetData("COIN", 120);
+    EXPECT_EQ(label->text(), "120 doneun");
+    Engine::Localization::Reset();
 }
 
 }  // namespace
