@@ -88,7 +88,10 @@ void TweenCore::Tick(float dt) {
 
 void TweenCore::Kill(bool complete) {
     if (killed || parent) return;
+    // Jumping to the end runs the update callback, which may ask for this very kill again.
+    if (completing) return;
     if (complete && !completed && !TargetGone()) {
+        completing = true;
         delayDone = true;
         if (loops >= 0) {
             SeekTo(TotalDuration());
@@ -107,6 +110,7 @@ void TweenCore::Kill(bool complete) {
                 RunCallback(onComplete);
             }
         }
+        completing = false;
     }
     MarkKilled();
 }

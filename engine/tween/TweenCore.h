@@ -48,6 +48,7 @@ public:
     bool playing = true;
     bool completed = false;
     bool killed = false;
+    bool completing = false;  // inside Kill(true): a kill from its own callbacks adds nothing
     SequenceCore* parent = nullptr;  // set once the tween is part of a sequence (which owns it)
 
     float TotalDuration() const {

@@ -124,6 +124,58 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEndAndCallsBackOnce) {
     EXPECT_EQ(loopCompletes, 1);
 }
 
+TEST_F(TweenTest, KillWithCompletingFromItsOwnUpdateCompletesOnce) {
+    int completes = 0, updates = 0;
+    Tween t;
+    t = FloatTo(10.0f, 1.0f)
+            .OnUpdate([&] {
+                ++updates;
+                t.Kill(true);
+            })
+            .OnComplete([&] { ++completes; });
+    world.Step(0.25f);
+    EXPECT_EQ(value, 10.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_LE(updates, 2);
+    world.Step(1.0f);
+    EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TweenTest, SentToItsEndTwiceItCompletesOnce) {
+    int completes = 0;
+    auto t = FloatTo(4.0f, 1.0f).SetAutoKill(false).OnComplete([&] { ++completes; });
+    world.Step(0.5f);
+    t.Goto(1.0f);
+    t.Goto(1.0f);
+    t.Goto(5.0f);
+    EXPECT_EQ(completes, 1);
+    t.Kill(true);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(value, 4.0f);
+}
+
+namespace {
+// Reads the tweened value in late update.
+class LateReader : public Component {
+public:
+    const float* source = nullptr;
+    std::vector<float> seen;
+    void LateUpdate() override { seen.push_back(*source); }
+};
+}  // namespace
+
+TEST_F(TweenTest, LateUpdateSeesTheValueOfItsOwnFrame) {
+    auto* reader = GameObject::Create("Reader")->AddComponent<LateReader>();
+    reader->source = &value;
+    FloatTo(1.0f, 1.0f).SetEase(Ease::Linear);
+    world.Step(0.25f);
+    world.Step(0.25f);
+    ASSERT_EQ(reader->seen.size(), 2u);
+    EXPECT_FLOAT_EQ(reader->seen[0], 0.25f);
+    EXPECT_FLOAT_EQ(reader->seen[1], 0.5f);
+}
+
 TEST_F(TweenTest, KillByTargetReachesOnlyThatTargetsTweens) {
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
