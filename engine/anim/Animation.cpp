@@ -164,7 +164,15 @@ void Animation::Advance(AnimationState& s, float dt) {
             ends = true;
         }
     }
-    auto events = ClipPlayback::Crossed(*keepClip, mode, from, to, s.fresh_);
+    std::vector<AnimationEvent> events;
+    if (mode == WrapMode::Once && step < 0.0f && from <= 0.0f) {
+        // Played backwards from its start: the run is over at once, and the start, which is where
+        // a backward run ends, is met now with every event that sits there.
+        for (const auto& e : keepClip->events())
+            if (e.time <= 0.0f || e.time >= L) events.push_back(e);
+    } else {
+        events = ClipPlayback::Crossed(*keepClip, mode, from, to, s.fresh_);
+    }
     s.time_ = to;
     s.fresh_ = false;
     const unsigned gen = s.generation_;

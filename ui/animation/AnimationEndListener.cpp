@@ -12,12 +12,9 @@ namespace Tavix {
 
 void AnimationEndListener::Awake() {
     WidgetAnimationBindings::Install();
-    // The end event names the listener that placed it: the clip's events are shared by every
-    // object that plays the clip, and only the latest play's listener is to be called.
-    OnMessage("OnEnd", [this](const Engine::MessageArg& arg) {
-        if (auto* owner = std::get_if<std::string>(&arg); owner && *owner != std::to_string(instanceId())) return;
-        OnEnd();
-    });
+    // The clip's end event is shared by every object that plays the clip, but the animation
+    // sends it only to its own object: each listener hears the end of its own play.
+    OnMessage("OnEnd", [this](const Engine::MessageArg&) { OnEnd(); });
 }
 
 void AnimationEndListener::OnDestroy() { KillDelayCall(); }
@@ -112,15 +109,16 @@ void AnimationEndListener::Resume(float progress, const std::string& name, Callb
 
 void AnimationEndListener::AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd) {
     if (!target) return;
+    // The same single end event for every play, so a later play of the shared clip (with or
+    // without a callback) never takes the end away from an earlier one still running.
     target->ClearEvents();
-    if (!onEnd && onEndAction == ActionPreset::None) return;
-    target->AddEvent(target->length(), "OnEnd", std::to_string(instanceId()));
+    target->AddEvent(target->length(), "OnEnd");
     if (onEnd) onEnd_ = std::move(onEnd);
 }
 
 void AnimationEndListener::Stop() {
     KillDelayCall();
-    if (clip) clip->ClearEvents();
+    // The clip's end event stays: other objects may be playing the clip.
     onEnd_ = nullptr;
     if (auto* a = anim.get()) a->Stop();
 }

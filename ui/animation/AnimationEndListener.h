@@ -47,8 +47,9 @@ public:
     void Resume(float progress, const std::string& name, Callback onEnd, float speed);
     void Stop();
     void KillDelayCall();
-    // Replaces the clip's events (of every user of the clip) by one end event calling "OnEnd".
     void EndAtOnce(Callback onEnd);
+    // Replaces the clip's events (of every user of the clip) by one end event calling "OnEnd",
+    // which each object playing the clip hears for itself.
     void AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd);
 
     // The end event's handler.

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "runtime/signals/Multicast.h"
 
 namespace Tavix {
@@ -102,6 +103,7 @@ protected:
     // Gathers a frame's time and moves on by as many frames as it covers.
     void Advance(float dt) {
         if (!hasAnimation || !playing_ || frames.empty()) return;
+        Engine::World::Get().KeepAwake();  // frames change on a timer the screen cannot see
         deltaTime += dt;
         // Frames that take no time are passed at once, but never more than one pass over the
         // list per call: a list of such frames would otherwise never end the loop.
@@ -116,8 +118,11 @@ protected:
             idx += 1;
             if (idx >= totalFrames()) {
                 idx = 0;
-                playing_ = useLoop;
-                onComplete.Dispatch();
+                // A run that stopped at its end goes on counting the frames this call passes, but
+                // it has completed once: only the pass that stopped it raises the completion.
+                const bool wasPlaying = playing_;
+                playing_ = useLoop && wasPlaying;
+                if (wasPlaying) onComplete.Dispatch();
                 // A listener may have ended, emptied or restarted the animation.
                 if (!hasAnimation || frames.empty()) return;
             }

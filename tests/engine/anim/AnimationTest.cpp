@@ -124,6 +124,26 @@ TEST_F(AnimationTest, BackwardRunFiresItsEndEventWhenItReachesTheStart) {
     EXPECT_FALSE(anim->isPlaying());
 }
 
+TEST_F(AnimationTest, BackwardRunFromTheStartEndsAtOnceWithItsEndEvent) {
+    auto clip = MakeClip("clip", WrapMode::Once);
+    clip->AddEvent(0.0f, "OnStart");
+    anim->AddClip(clip);
+    std::vector<std::string> ended;
+    anim->AddEndListener([&](const std::string& name) { ended.push_back(name); });
+    AnimationState* s = anim->GetState("clip");
+    s->speed(-1.0f);
+    s->time(0.0f);
+    anim->Play("clip");
+    Run(0.125f);
+    std::vector<std::string> names;
+    for (auto& [n, t] : rec->got) names.push_back(n);
+    EXPECT_EQ(names, (std::vector<std::string>{"OnStart", "OnEnd"}));
+    EXPECT_EQ(ended, std::vector<std::string>{"clip"});
+    EXPECT_FALSE(anim->isPlaying());
+    Run(1.0f);
+    EXPECT_EQ(rec->got.size(), 2u);
+}
+
 TEST_F(AnimationTest, APlayOfAMissingClipReportsItsEndAtOnce) {
     LogCapture log;
     std::vector<std::string> ends;

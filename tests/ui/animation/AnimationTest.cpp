@@ -104,17 +104,27 @@ TEST_F(AnimTest, ListenerActivatesItsObjectAndCallsBackOnceAtTheEnd) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(AnimTest, TheClipsEventsBelongToTheClip) {
+TEST_F(AnimTest, EveryObjectPlayingASharedClipHearsItsOwnEnd) {
     auto shared = Clip("LAni_pop", 0.2f);
     auto* a = Listener({shared});
     auto* b = Listener({shared});
+    auto* c = Listener({shared});
     int aCalls = 0, bCalls = 0;
     a->Play("LAni_pop", [&] { ++aCalls; });
+    Run(0.1f);
     b->Play("LAni_pop", [&] { ++bCalls; });
-    Run(0.5f);
-    EXPECT_EQ(aCalls, 0);
+    c->Play("LAni_pop", nullptr);  // a later play without a callback takes no one's end away
+    Run(0.15f);
+    EXPECT_EQ(aCalls, 1);
+    EXPECT_EQ(bCalls, 0);
+    Run(0.1f);
     EXPECT_EQ(bCalls, 1);
     EXPECT_EQ(shared->events().size(), 1u);
+    b->Stop();  // stopping one leaves the others' end in place
+    a->Play("LAni_pop", [&] { ++aCalls; });
+    Run(0.3f);
+    EXPECT_EQ(aCalls, 2);
+    EXPECT_EQ(bCalls, 1);
 }
 
 TEST_F(AnimTest, DelayedPlayStoppedInTimeNeverPlays) {

@@ -135,6 +135,18 @@ TEST_F(SpriteAnimationTest, NonLoopingLongFramePassesTheEndOnceAndKeepsTheLastFr
     EXPECT_EQ(a->idx, 1);
 }
 
+TEST_F(SpriteAnimationTest, ASingleRunCompletesOnceHoweverLongTheFrame) {
+    for (float frame : {0.85f, 1.0f, 30.0f}) {
+        completed = 0;
+        auto* a = Make({4, 10, 1.0f, false});
+        world.Step(frame);
+        EXPECT_EQ(completed, 1) << frame;
+        EXPECT_FALSE(a->isPlaying()) << frame;
+        EXPECT_EQ(Shown(), 3) << frame;
+        Engine::DestroyImmediate(a->gameObject());
+    }
+}
+
 TEST_F(SpriteAnimationTest, LoopingRaisesCompleteAtEveryPass) {
     auto* a = Make({4, 10});
     for (int i = 0; i < 3; ++i) world.Step(0.41f);
@@ -294,6 +306,23 @@ TEST_F(UISpriteAnimationTest, ToolkitAnimationCapsRealTimeAndReportsCompletion) 
     EXPECT_FALSE(a->isPlaying());
     a->ClearEventHandles();
     EXPECT_TRUE(a->onComplete.empty());
+}
+
+TEST_F(UISpriteAnimationTest, ToolkitSingleRunCompletesOnceInALongFrame) {
+    auto* go = GameObject::Create("anim");
+    auto* sprite = go->AddComponent<Engine::UISprite>();
+    sprite->atlas(MakeAtlas({"pop_0", "pop_1"}));
+    auto* a = go->AddComponent<UISpriteAnimation2>();
+    a->framesPerSecond(4);
+    a->namePrefix("pop_");
+    a->loop(false);
+    int done = 0;
+    a->onComplete.AddListener({this, [&] { ++done; }});
+    world.Step(1.0f);  // four frames of a two-frame run
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(a->isPlaying());
+    world.Step(1.0f);
+    EXPECT_EQ(done, 1);
 }
 
 TEST(SpriteAnimationRandomPlayTest, HiddenForTheDelayThenPlaysHidesAndReplaysAfterAPause) {
