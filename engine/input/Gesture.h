@@ -25,6 +25,9 @@ struct Gesture {
     SwipeDirection swipe = SwipeDirection::None;  // of position - startPosition
     float swipeLength = 0.0f;    // |position - startPosition|
     float actionTime = 0.0f;     // seconds since the touch began (unscaled)
+    // A TouchUp made because the touch was taken away (focus loss, a release the window never
+    // saw) rather than lifted: it carries no swipe and is no tap.
+    bool cancelled = false;
 };
 
 struct GestureSettings {

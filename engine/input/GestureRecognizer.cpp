@@ -149,8 +149,14 @@ bool GestureRecognizer::Tracks(const PointerEvent& e) const {
 void GestureRecognizer::OnPointer(const PointerEvent& e, double now) {
     switch (e.type) {
         case PointerEvent::Type::Down: {
-            if (active_) return;
             if (e.source == PointerEvent::Source::Mouse && e.id != 0) return;  // left button only
+            if (active_) {
+                // Another pointer while one is followed is ignored; the followed one going down
+                // again was released where the window could not see it: that touch ends as
+                // taken away, and this press starts the next.
+                if (e.source != source_ || (e.source == PointerEvent::Source::Touch && e.id != pointer_)) return;
+                Cancel(now);
+            }
             active_ = true;
             source_ = e.source;
             pointer_ = e.id;
@@ -170,10 +176,14 @@ void GestureRecognizer::OnPointer(const PointerEvent& e, double now) {
             if (!Tracks(e)) return;
             position_ = e.position;
             maxDistance_ = std::max(maxDistance_, (position_ - start_).magnitude());
+            if (e.cancelled) {
+                Cancel(now);
+                return;
+            }
             Gesture up = Make(GestureType::TouchUp, now);
             active_ = false;
             Emit(up);
-            bool tap = !e.cancelled && maxDistance_ <= settings.tapSlop && now - startTime_ <= settings.tapMaxTime;
+            bool tap = maxDistance_ <= settings.tapSlop && now - startTime_ <= settings.tapMaxTime;
             if (!tap) return;
             Gesture g = up;
             bool twice = hasLastTap_ && startTime_ - lastTapTime_ <= settings.doubleTapTime &&
@@ -192,6 +202,14 @@ void GestureRecognizer::OnPointer(const PointerEvent& e, double now) {
         }
         case PointerEvent::Type::Scroll: return;
     }
+}
+
+void GestureRecognizer::Cancel(double now) {
+    Gesture up = Make(GestureType::TouchUp, now);
+    up.cancelled = true;
+    up.swipe = SwipeDirection::None;
+    active_ = false;
+    Emit(up);
 }
 
 void GestureRecognizer::Update(double now) {

@@ -61,6 +61,8 @@ public:
 
 private:
     Gesture Make(GestureType type, double now) const;
+    // Ends the followed touch with a cancelled TouchUp.
+    void Cancel(double now);
     void Emit(const Gesture& g);
     bool Tracks(const PointerEvent& e) const;
 

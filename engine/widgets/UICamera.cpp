@@ -403,7 +403,9 @@ void UICamera::ProcessEvent(const UIInputEvent& e) {
             if (mouse && AnyFingerDown()) return;
             if (!mouse && AnyMouseDown()) return;
             UITouch* t = GetTouch(id, true);
-            if (t->pressed) return;
+            // Pressed again without a release in between: the release happened where the window
+            // could not see it. End that press without a click, then take this one.
+            if (t->pressed) HandlePointerUp(*t, mouse, true);
             t->pos = e.position;
             HandlePointerDown(*t, mouse);
             break;

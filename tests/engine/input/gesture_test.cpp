@@ -65,7 +65,9 @@ public:
                 if (!logDown) return;
                 s << "down:" << SwipeDirectionName(g.swipe) << ":" << g.deltaPosition.x << "," << g.deltaPosition.y;
                 break;
-            case GestureType::TouchUp: s << "up:" << SwipeDirectionName(g.swipe); break;
+            case GestureType::TouchUp:
+                s << "up:" << SwipeDirectionName(g.swipe) << (g.cancelled ? ":cancelled" : "");
+                break;
             case GestureType::SimpleTap: s << "tap"; break;
             case GestureType::DoubleTap: s << "double"; break;
         }
@@ -184,6 +186,38 @@ TEST_F(GestureStreamTest, TapsAndDoubleTaps) {
              t.Frames(1);
          },
          "start up:Down"},
+        {"double tap whose second press is long",
+         [](GestureStreamTest& t) {
+             t.Tap(100, 100);
+             t.Frames(3);
+             t.Down(100, 100);
+             t.Frames(70);
+             t.Up(100, 100);
+             t.Frames(1);
+         },
+         "start up:None tap start up:None"},
+        {"a press whose release the window never saw",
+         [](GestureStreamTest& t) {
+             t.Down(100, 100);
+             t.Frames(1);
+             t.Move(200, 100);
+             t.Frames(1);
+             t.Down(300, 300);  // the same finger again: its release was lost
+             t.Frames(1);
+             t.Up(300, 300);
+             t.Frames(1);
+         },
+         "start up:None:cancelled start up:None tap"},
+        {"a mouse press whose release the window never saw",
+         [](GestureStreamTest& t) {
+             t.input->Inject(P(PointerEvent::Type::Down, 100, 100, 0, PointerEvent::Source::Mouse));
+             t.Frames(1);
+             t.input->Inject(P(PointerEvent::Type::Down, 100, 100, 0, PointerEvent::Source::Mouse));
+             t.Frames(1);
+             t.input->Inject(P(PointerEvent::Type::Up, 100, 100, 0, PointerEvent::Source::Mouse));
+             t.Frames(1);
+         },
+         "start up:None:cancelled start up:None tap"},
         {"second finger ignored while the first is held",
          [](GestureStreamTest& t) {
              t.Down(100, 100, 0);
@@ -251,8 +285,23 @@ TEST_F(GestureStreamTest, FocusLossEndsTheTouchWithoutATap) {
     Frames(1);
     Up(100, 100);  // the late release is a stray one
     Frames(1);
-    EXPECT_EQ(Joined(), "start up:None");
+    EXPECT_EQ(Joined(), "start up:None:cancelled");
     EXPECT_EQ(input->pressedCount(), 0);
+
+    // A drag taken away by focus loss carries no direction: it must not read as a swipe.
+    log.clear();
+    std::vector<Gesture> ups;
+    auto sub = input->gestures().Listen(GestureType::TouchUp, [&](const Gesture& g) { ups.push_back(g); });
+    Down(100, 100);
+    Frames(1);
+    Move(300, 100);
+    Frames(1);
+    input->InjectSdl(e);
+    Frames(1);
+    EXPECT_EQ(Joined(), "start up:None:cancelled");
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_TRUE(ups[0].cancelled);
+    EXPECT_EQ(ups[0].swipe, SwipeDirection::None);
 }
 
 TEST_F(GestureStreamTest, FilterKeepsTheRecogniserOutOfATouch) {

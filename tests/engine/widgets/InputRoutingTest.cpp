@@ -102,6 +102,17 @@ TEST_F(WidgetTest, LosingFocusReleasesHeldPointersWithoutAClickOrDrop) {
     EXPECT_FALSE(UICamera::isDragging());
 }
 
+TEST_F(WidgetTest, APressWhoseReleaseWasNeverSeenDoesNotSwallowTheNext) {
+    auto* p = Panel("panel", 0);
+    Record(Widget("first", p->transform(), {0, 0, 0}, 100, 100)->gameObject());
+    Record(Widget("second", p->transform(), {300, 0, 0}, 100, 100)->gameObject());
+    Down(0, 0);
+    Down(300, 0);  // the same finger down again: the release of the first press was lost
+    Up(300, 0);
+    EXPECT_EQ(log, (Log{"first:press", "first:release", "second:press", "second:release", "second:click"}));
+    EXPECT_EQ(UICamera::CountInputSources(), 0);
+}
+
 TEST_F(WidgetTest, SecondClickInTimeIsADoubleClick) {
     auto* p = Panel("panel", 0);
     Record(Widget("w", p->transform(), {0, 0, 0}, 100, 100)->gameObject());
