@@ -1,6 +1,7 @@
 #include "engine/widgets/Localization.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -112,8 +113,11 @@ void Localization::LoadCSV(std::string_view csv) {
     for (size_t r = 1; r < rows.size(); ++r) {
         auto& row = rows[r];
         if (row.empty() || row[0].empty()) continue;
-        std::vector<std::string> texts(row.begin() + 1, row.end());
-        texts.resize(s.languages.size());
+        // A short row stays short (a missing cell reads as empty, see Get): padding every row to
+        // the header's width would let a small pack with a wide header ask for columns x rows.
+        const size_t cells = std::min(row.size() - 1, s.languages.size());
+        std::vector<std::string> texts(std::make_move_iterator(row.begin() + 1),
+                                       std::make_move_iterator(row.begin() + 1 + static_cast<std::ptrdiff_t>(cells)));
         s.table[row[0]] = std::move(texts);  // a later row with the same key wins
     }
     s.loaded = true;

@@ -59,6 +59,23 @@ TEST_F(WidgetTest, LookupFallsBackToTheFirstLanguageAndTheKey) {
     EXPECT_EQ(Localization::language(), "en");
 }
 
+// A fuzzed pack: a header naming 20,000 languages over 20,000 one-text rows. Padding each row to
+// the header's width asked for 12.8 GB; the table must stay in proportion to the file.
+TEST_F(WidgetTest, AWideHeaderOverShortRowsLoadsInProportionToTheFile) {
+    std::string pack = "KEY";
+    for (int i = 0; i < 20000; ++i) pack += ",l" + std::to_string(i);
+    pack += "\n";
+    for (int i = 0; i < 20000; ++i) pack += "@k" + std::to_string(i) + ",t" + std::to_string(i) + "\n";
+    pack += "@full,first,second\n";
+    Localization::LoadCSV(pack);
+    EXPECT_EQ(Localization::knownLanguages().size(), 20000u);
+    EXPECT_EQ(Localization::Get("@k19999"), "t19999");
+    Localization::language("l7");  // a column the short rows lack: the first language's text
+    EXPECT_EQ(Localization::Get("@k5"), "t5");
+    Localization::language("l1");
+    EXPECT_EQ(Localization::Get("@full"), "second");
+}
+
 TEST_F(WidgetTest, LoaderTakesPrecedenceAndClearingTheFlagReloads) {
     Resources::Register("Localization", std::make_shared<TextAsset>(kPack));
     int loads = 0;
