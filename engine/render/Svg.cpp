@@ -49,8 +49,11 @@ Image Svg::Rasterise(std::span<const uint8_t> svg, float scale) {
         w = box.width;
         hgt = box.height;
     }
-    int pw = static_cast<int>(std::ceil(w * scale - 1e-3)), ph = static_cast<int>(std::ceil(hgt * scale - 1e-3));
-    if (pw <= 0 || ph <= 0 || pw > kMaxSide || ph > kMaxSide) throw RenderError("SVG size out of range");
+    // Checked as doubles first: an SVG may claim any size (NaN, infinite, 1e300), and converting one
+    // outside the range of int is undefined.
+    const double sw = std::ceil(w * scale - 1e-3), sh = std::ceil(hgt * scale - 1e-3);
+    if (!(sw >= 1.0 && sw <= kMaxSide && sh >= 1.0 && sh <= kMaxSide)) throw RenderError("SVG size out of range");
+    const int pw = static_cast<int>(sw), ph = static_cast<int>(sh);
 
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
     if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) throw RenderError("Cannot make an SVG surface");

@@ -133,6 +133,20 @@ TEST(Svg, ViewBoxOnlyPictureTakesItsSizeFromTheBox) {
     EXPECT_NEAR(p.a, 128, 1);
 }
 
+// Sizes a fuzzer found: each must be refused with the size error, never converted out of range.
+TEST(Svg, SizesOutsideThePictureRangeAreRefused) {
+    for (const char* size : {R"(width="1e300" height="4")", R"(width="4" height="3e9")", R"(viewBox="0 0 1e39 4")",
+                             R"(viewBox="0 0 4 -1e20")", R"(width="0.0001" height="4")", R"(width="9000" height="1")"}) {
+        std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" )") + size + "/>";
+        try {
+            Svg::Rasterise(std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size()), 1.0f);
+            ADD_FAILURE() << size;
+        } catch (const RenderError& e) {
+            EXPECT_NE(std::string(e.what()).find("size"), std::string::npos) << size << ": " << e.what();
+        }
+    }
+}
+
 TEST(Svg, ShippedTestPicturesRasterise) {
     ArtOptions o;
     o.sourceDir = fs::path(TAVIX_CONTENT_DIR) / "art";
