@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+
 namespace Engine {
 
 using json = nlohmann::json;
@@ -23,9 +26,22 @@ SettingsReader& SettingsReader::operator=(const SettingsReader& o) {
     return *this;
 }
 
+namespace {
+// Settings are shallow; anything nested deeper is refused while parsing, so no later walk or dump
+// (both recursive) can run out of stack on it.
+constexpr int kMaxDepth = 64;
+struct TooDeep {};
+}  // namespace
+
 std::optional<SettingsReader> SettingsReader::Parse(const std::string& text, std::string* error) {
     try {
-        auto doc = std::make_shared<const json>(json::parse(text));
+        auto limitDepth = [](int depth, json::parse_event_t event, json&) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= kMaxDepth)
+                throw TooDeep{};
+            return true;
+        };
+        auto doc = std::make_shared<const json>(json::parse(text, limitDepth));
         if (!doc->is_object()) {
             if (error) *error = "top level is not an object";
             return std::nullopt;
@@ -39,6 +55,9 @@ std::optional<SettingsReader> SettingsReader::Parse(const std::string& text, std
         // hold secrets.
         if (error) *error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;
+    } catch (const TooDeep&) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
     } catch (const std::exception&) {
         if (error) *error = "not valid JSON";
         return std::nullopt;
@@ -50,6 +69,22 @@ const json* Field(const json* node, const std::string& key) {
     if (!node || !node->is_object()) return nullptr;
     auto it = node->find(key);
     return it == node->end() ? nullptr : &*it;
+}
+
+// An integer within the 32-bit range; a larger one (also an unsigned one past the signed range,
+// which a plain conversion wraps to a negative value) is refused.
+bool Int32(const json& j, int& out) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) {
+        auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    auto v = j.get<long long>();
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 bool Num(const json& j, double& out) {
@@ -70,15 +105,12 @@ bool SettingsReader::Has(const std::string& key) const { return Field(impl_->nod
 
 bool SettingsReader::Get(const std::string& key, int& out) const {
     auto* f = Field(impl_->node, key);
-    if (!f || !f->is_number_integer()) return false;
-    auto v = f->get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
+    return f && Int32(*f, out);
 }
 bool SettingsReader::Get(const std::string& key, long long& out) const {
     auto* f = Field(impl_->node, key);
     if (!f || !f->is_number_integer()) return false;
+    if (f->is_number_unsigned() && f->get<std::uint64_t>() > static_cast<std::uint64_t>(LLONG_MAX)) return false;
     out = f->get<long long>();
     return true;
 }
@@ -176,7 +208,8 @@ static bool Vec(const json* f, std::vector<T>& out, Pred ok) {
 }
 
 bool SettingsReader::Get(const std::string& key, std::vector<int>& out) const {
-    return Vec(Field(impl_->node, key), out, [](const json& e) { return e.is_number_integer(); });
+    int ignored;
+    return Vec(Field(impl_->node, key), out, [&](const json& e) { return Int32(e, ignored); });
 }
 bool SettingsReader::Get(const std::string& key, std::vector<float>& out) const {
     return Vec(Field(impl_->node, key), out, [](const json& e) { return e.is_number(); });
