@@ -41,8 +41,27 @@ std::string TweenLabelCounter::FormatCount(const std::string& format, int count)
 void TweenLabelCounter::OnUpdate(float factor, bool /*isFinished*/) {
     int before = currentCount_;
     currentCount_ = CountAt(from, to, factor);
-    if (auto* l = uiLabel.get()) l->text(FormatCount(format, currentCount_));
+    ShowCount();
     if (currentCount_ != before) Engine::EventDelegate::Execute(onChange);
+}
+
+void TweenLabelCounter::ShowCount() {
+    Engine::UILabel* l = uiLabel.get();
+    if (!l) return;
+    // A count runs for many frames on few numbers: the text is built only when what it shows changes.
+    if (shown_ && shownCount_ == currentCount_ && shownLabel_.get() == l && shownFormat_ == format) return;
+    l->text(FormatCount(format, currentCount_));
+    shown_ = true;
+    shownCount_ = currentCount_;
+    shownLabel_ = l;
+    shownFormat_ = format;
+}
+
+void TweenLabelCounter::OnLocalize() {
+    // A language-pack format reads differently now.
+    if (!shown_ || format.empty() || format[0] != '@') return;
+    shown_ = false;
+    ShowCount();
 }
 
 void TweenLabelCounter::IncrCount(int amount) {

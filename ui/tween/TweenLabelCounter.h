@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/widgets/EventDelegate.h"
+#include "engine/widgets/LocalizationListener.h"
 #include "engine/widgets/UITweener.h"
 
 namespace Engine {
@@ -15,7 +16,7 @@ namespace Tavix {
 // A label that counts from one integer to another, showing the ceiling of the running value.
 // The format is empty (plain digits), a language-pack key ("@...", its text used as the format
 // with the plain digits as {0}) or a format text with {0} (numeric specifiers apply).
-class TweenLabelCounter : public Engine::UITweener {
+class TweenLabelCounter : public Engine::UITweener, public Engine::LocalizationListener {
 public:
     int from = 0;
     int to = 0;
@@ -39,11 +40,21 @@ public:
     // The text for a count under a format (see above).
     static std::string FormatCount(const std::string& format, int count);
 
+    // The language changed: a language-pack format is shown again.
+    void OnLocalize() override;
+
 protected:
     void OnUpdate(float factor, bool isFinished) override;
 
 private:
+    void ShowCount();
+
     int currentCount_ = 0;
+    // What the label's text was last built from.
+    bool shown_ = false;
+    int shownCount_ = 0;
+    Engine::Ref<Engine::UILabel> shownLabel_;
+    std::string shownFormat_;
 };
 
 }  // namespace Tavix

@@ -72,6 +72,32 @@ TEST_F(TweenHelpTest, CounterShowsTheCeilingOfTheRunningValue) {
     EXPECT_FALSE(d->enabled());
 }
 
+TEST_F(TweenHelpTest, CounterBuildsItsTextOnlyWhenTheShownNumberChanges) {
+    auto* c = Counter(0, 2);
+    c->Sample(0.1f, false);
+    ASSERT_EQ(label->text(), "1");
+    // Text put on the label by other code stays while the count shows the same number.
+    label->text("kept");
+    c->Sample(0.2f, false);
+    c->Sample(0.4f, false);
+    EXPECT_EQ(label->text(), "kept");
+    c->Sample(0.6f, false);
+    EXPECT_EQ(label->text(), "2");
+    // A new format or label is shown at once.
+    c->format = "x{0}";
+    c->Sample(0.7f, false);
+    EXPECT_EQ(label->text(), "x2");
+
+    // A language-pack format follows the language.
+    Engine::Localization::LoadCSV("key,en,ko\n@n,{0} coins,{0} doneun\n");
+    Engine::Localization::language("en");
+    c->format = "@n";
+    c->Sample(0.8f, false);
+    EXPECT_EQ(label->text(), "2 coins");
+    Engine::Localization::language("ko");
+    EXPECT_EQ(label->text(), "2 doneun");
+}
+
 TEST_F(TweenHelpTest, CounterDownReachesItsEndOnlyAtTheEnd) {
     auto* c = Counter(10, 7);
     c->Sample(0.99f, false);
