@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -150,6 +153,44 @@ TEST_F(TaskFixture, NotAutoStartedTaskWaitsForStartAndRunsOnce) {
     EXPECT_EQ(steps, 1);
     world.Step(kFrame);
     EXPECT_EQ(steps, 2);
+}
+
+TEST_F(TaskFixture, TaskStartedWhileTheManagersObjectIsInactiveNeverRuns) {
+    int warm = 0;
+    Task first(Steps(&warm, 1));  // makes the manager
+    Engine::GameObject* host = TaskManager::instance()->gameObject();
+    host->SetActive(false);
+    int steps = 0;
+    Task t(Steps(&steps, 3));
+    EXPECT_FALSE(t.Running());
+    EXPECT_EQ(steps, 0);
+    host->SetActive(true);
+    world.Steps(5, kFrame);
+    EXPECT_EQ(steps, 0);
+    EXPECT_FALSE(t.Running());
+}
+
+// Counts a step, waits for the end of the frame, counts again and notes both frames.
+TaskRoutine EndOfFrameSteps(std::vector<int>* frames) {
+    frames->push_back(Engine::Time::frameCount());
+    co_yield Engine::EndOfFrame{};
+    frames->push_back(Engine::Time::frameCount());
+}
+
+TEST_F(TaskFixture, EndOfFrameWaitResumesInTheSameFrame) {
+    world.Step(kFrame);
+    std::vector<int> frames;
+    struct Starter : Engine::Component {
+        std::vector<int>* frames = nullptr;
+        std::unique_ptr<Task> task;
+        void Update() override {
+            if (frames && !task) task = std::make_unique<Task>(EndOfFrameSteps(frames));
+        }
+    };
+    Engine::GameObject::Create("starter")->AddComponent<Starter>()->frames = &frames;
+    world.Step(kFrame);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], frames[1]);
 }
 
 TEST_F(TaskFixture, ThrowingRoutineEndsTheTaskAndRaisesFinished) {
