@@ -13,10 +13,6 @@ namespace Engine {
 
 namespace {
 
-bool IsDamage(int rc) {
-    int primary = rc & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
 
 struct StmtGuard {
     sqlite3_stmt* stmt = nullptr;
@@ -91,6 +87,12 @@ std::string UriPath(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+bool PrefStoreSqlite::IsDamage(int code) {
+    // Extended codes (SQLITE_CORRUPT_INDEX and the like) carry the primary code in the low byte.
+    int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 PrefStoreSqlite::~PrefStoreSqlite() {
     sqlite3_finalize(upsert_);

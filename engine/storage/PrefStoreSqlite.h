@@ -33,6 +33,9 @@ public:
     // file cannot be read either.
     static bool ReadOnly(const std::filesystem::path& file, PrefMap& entries, std::string& error);
 
+    // Whether an SQLite result code (primary or extended) says the file is not a sound database.
+    static bool IsDamage(int code);
+
     bool Apply(std::span<const PrefChange> changes, std::string& error) override;
     bool Clear(std::string& error) override;
 

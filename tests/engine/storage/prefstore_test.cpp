@@ -273,6 +273,18 @@ TEST(PrefStoreDamage, UnopenableFileGivesMemoryStoreWithError) {
     EXPECT_EQ(store->GetInt("k"), 1);
 }
 
+TEST(PrefStoreDamage, ExtendedCorruptionCodesCountAsDamage) {
+    struct Case {
+        int code;
+        bool damage;
+    } cases[] = {
+        {SQLITE_CORRUPT, true},         {SQLITE_CORRUPT_VTAB, true}, {SQLITE_CORRUPT_SEQUENCE, true},
+        {SQLITE_CORRUPT_INDEX, true},   {SQLITE_NOTADB, true},       {SQLITE_BUSY, false},
+        {SQLITE_IOERR_READ, false},     {SQLITE_CANTOPEN, false},    {SQLITE_READONLY_DBMOVED, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PrefStoreSqlite::IsDamage(c.code), c.damage) << c.code;
+}
+
 TEST(PrefStoreDamage, DamagedFileAndItsLogAreMovedAsideTogether) {
     Log::SetEcho(false);
     PrefStoreTempDir dir;
