@@ -133,6 +133,7 @@ TEST_F(ListTest, TwentyRecordsBuildNineItems) {
     EXPECT_EQ(ItemNames(), (std::vector<std::string>{"00", "01", "02", "03", "04", "05", "06", "07", "08"}));
     EXPECT_EQ(wrap->minIndex, -19);
     EXPECT_EQ(wrap->maxIndex, 0);
+    ASSERT_EQ(list->GetVisibleItems().size(), 9u);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(list->GetVisibleItems()[static_cast<size_t>(i)]->GetDataId(), i);
     EXPECT_EQ(list->focused, (std::vector<int>{0}));
     EXPECT_EQ(list->GetVisibleItemCount(), 5);
@@ -219,6 +220,7 @@ TEST_F(ListTest, CentringFocusWithoutACentreComponentJumpsAndReports) {
     list->focused.clear();
     list->FocusItem(-1, false);  // a negative index reports the first pool item, nothing moves
     ASSERT_EQ(list->focused.size(), 1u);
+    ASSERT_FALSE(list->GetVisibleItems().empty());
     EXPECT_EQ(list->focused[0], list->GetVisibleItems()[0]->GetDataId());
 
     list->FocusItem(19, false);
@@ -285,6 +287,7 @@ TEST_F(ListTest, UpdateAllItemDrawsReplacedRecordsOfTheSameId) {
     auto fresh = std::make_shared<Row>(2, "new");
     (*rows)[2] = fresh;
     list->UpdateAllItem();
+    ASSERT_GE(list->GetVisibleItems().size(), 3u);
     EXPECT_EQ(list->GetVisibleItems()[2]->data(), fresh);
 }
 
@@ -389,6 +392,7 @@ TEST_F(ListTest, ScaleEffectByDistanceFromTheOrigin) {
     list->itemScaleAct = true;
     list->Init(Rows(20), Cfg());
     world.Step(1 / 60.0f);
+    ASSERT_GE(list->GetVisibleItems().size(), 4u);
     auto scale = [&](int i) { return list->GetVisibleItems()[static_cast<size_t>(i)]->transform()->localScale().x; };
     EXPECT_FLOAT_EQ(scale(2), 2.0f);  // at world y 0
     EXPECT_FLOAT_EQ(scale(1), 1.0f);
@@ -430,6 +434,7 @@ TEST_F(ListTest, OffsetEffectByDistanceFromTheCentreMark) {
     list->Init(Rows(20), cfg);
     world.Step(1 / 60.0f);
     // Items stand at world x -200, -100, 0, 100, 200 ...
+    ASSERT_GE(list->GetVisibleItems().size(), 5u);
     auto faceX = [&](int i) {
         return list->GetVisibleItems()[static_cast<size_t>(i)]->transform()->Find("face")->localPosition().x;
     };
