@@ -83,7 +83,7 @@ def crate_body(colour, uid):
     defs = ('<linearGradient id="g%s" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
             % (uid, light, dark))
-    b = []
+    b = [SHADOW]
     b.append('<rect x="6" y="8" width="168" height="166" rx="30" fill="%s"/>' % rim)
     b.append('<rect x="12" y="10" width="156" height="154" rx="25" fill="url(#g%s)"/>' % uid)
     # planks
@@ -92,10 +92,14 @@ def crate_body(colour, uid):
     # top bevel highlight
     b.append('<path d="M30 18 H150 Q162 18 162 30 V34 Q120 26 90 26 Q60 26 18 34 V30 Q18 18 30 18 Z" '
              'fill="#ffffff" opacity="0.35"/>')
-    # label plate
-    b.append('<rect x="26" y="48" width="128" height="82" rx="22" fill="%s" opacity="0.55"/>' % shade(colour, -0.16))
-    b.append('<rect x="26" y="46" width="128" height="80" rx="22" fill="%s" opacity="0.30"/>' % shade(colour, 0.25))
+    # label plate: a darker inset, so the white number reads on every colour without a shadow
+    b.append('<rect x="24" y="46" width="132" height="84" rx="24" fill="%s"/>' % shade(colour, 0.10))
+    b.append('<rect x="24" y="48" width="132" height="82" rx="24" fill="%s"/>' % shade(colour, -0.17, -0.05))
     return defs, b
+
+
+# The soft drop shadow every piece stands on, baked in so the board draws each piece once.
+SHADOW = ('<rect x="11" y="15" width="166" height="163" rx="30" fill="#2e1420" opacity="0.22"/>')
 
 
 def nails(fill, r=5.5):
@@ -154,14 +158,14 @@ def crate(level):
 def special(kind):
     """Coin, chest, bomb and the two level-up pieces, each on the same cell size as a crate."""
     if kind == 'Coin':
-        body = ['<circle cx="90" cy="94" r="76" fill="#b8860b"/>',
+        body = ['<ellipse cx="93" cy="168" rx="62" ry="10" fill="#2e1420" opacity="0.22"/>','<circle cx="90" cy="94" r="76" fill="#b8860b"/>',
                 '<circle cx="90" cy="88" r="74" fill="#ffcf3f"/>',
                 '<circle cx="90" cy="88" r="58" fill="#ffe07a" stroke="#e0a91c" stroke-width="5"/>',
                 '<path d="M46 58 Q90 26 134 58" stroke="#ffffff" stroke-width="8" fill="none" opacity="0.55" '
                 'stroke-linecap="round"/>']
         return svg(CELL, CELL, '\n'.join(body))
     if kind == 'Chest':
-        body = ['<rect x="14" y="66" width="152" height="102" rx="14" fill="#7a4a22"/>',
+        body = ['<ellipse cx="93" cy="170" rx="76" ry="9" fill="#2e1420" opacity="0.22"/>','<rect x="14" y="66" width="152" height="102" rx="14" fill="#7a4a22"/>',
                 '<rect x="20" y="72" width="140" height="90" rx="10" fill="#b06a32"/>',
                 '<path d="M14 70 Q14 18 90 18 Q166 18 166 70 Z" fill="#8a5427"/>',
                 '<path d="M22 66 Q24 28 90 28 Q156 28 158 66 Z" fill="#c97c3d"/>',
@@ -174,7 +178,7 @@ def special(kind):
                 'stroke-linecap="round"/>']
         return svg(CELL, CELL, '\n'.join(body))
     if kind == 'Bomb':
-        body = ['<path d="M118 44 Q132 18 150 22" stroke="#8a6a3a" stroke-width="7" fill="none" stroke-linecap="round"/>',
+        body = ['<ellipse cx="88" cy="170" rx="56" ry="9" fill="#2e1420" opacity="0.22"/>','<path d="M118 44 Q132 18 150 22" stroke="#8a6a3a" stroke-width="7" fill="none" stroke-linecap="round"/>',
                 '<path d="%s" fill="#ffd24a"/>' % star_path(152, 20, 16, 6, 6),
                 '<path d="%s" fill="#fff6c8"/>' % star_path(152, 20, 8, 3, 6),
                 '<rect x="98" y="40" width="34" height="24" rx="6" fill="#4a4f5c" transform="rotate(35 115 52)"/>',

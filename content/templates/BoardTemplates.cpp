@@ -11,6 +11,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -31,7 +33,6 @@ constexpr int kThemeOrder = -1000;
 constexpr int kBoardOrder = -900;
 constexpr int kCharacterOrder = 500;
 constexpr int kOverlayOrder = 3000;
-const Color kShadowTint{0.18f, 0.08f, 0.12f, 0.28f};
 const Color kLabelShadow{0.16f, 0.08f, 0.1f, 0.55f};
 
 SortingGroup* Group(GameObject* go, int order) {
@@ -40,11 +41,8 @@ SortingGroup* Group(GameObject* go, int order) {
     return g;
 }
 
-// A small crate view (picture, shadow and label) for the guest's order and the chef's preview.
-void CrateView(Transform* parent, Ref<SpriteRenderer>& face, Ref<SpriteRenderer>& shadow, Ref<TextRenderer>& label) {
-    auto* s = TemplateKit::Sprite(parent, "Shadow", "Game", "Crate_001", 0, {0.03f, -0.06f, 0});
-    s->color = kShadowTint;
-    shadow = Ref<SpriteRenderer>(s);
+// A small crate view (picture with its shadow, and label) for the guest's order and the chef's preview.
+void CrateView(Transform* parent, Ref<SpriteRenderer>& face, Ref<TextRenderer>& label) {
     face = Ref<SpriteRenderer>(TemplateKit::Sprite(parent, "Face", "Game", "Crate_001", 1));
     label = Ref<TextRenderer>(TemplateKit::Label(parent, "Level", 2, Color::white(), kLabelShadow, {0, 0.02f, 0}));
 }
@@ -91,7 +89,7 @@ void BuildGoal(Transform* parent, GameEnvironment* env) {
     crate->transform()->localScale({0.95f, 0.95f, 1});
     auto* crateGroup = TemplateKit::Child(crate->transform(), "Group");
     Group(crateGroup, 3);
-    CrateView(crateGroup->transform(), goal->sprFace, goal->sprShadow, goal->lblLevel);
+    CrateView(crateGroup->transform(), goal->sprFace, goal->lblLevel);
     env->goalUnit = Ref<GoalUnit>(goal);
     env->_goalUnitPivot = Ref<Transform>(crate->transform());
     go->SetActive(false);
@@ -115,7 +113,7 @@ void BuildNext(Transform* parent, GameEnvironment* env) {
     slot->localScale({0.62f, 0.62f, 1});
     Group(slot->gameObject(), 2);
     GameObject* block = TemplateKit::Child(slot, "Block");
-    CrateView(block->transform(), next->sprBlockFace, next->sprBlockShadow, next->lblBlockLevel);
+    CrateView(block->transform(), next->sprBlockFace, next->lblBlockLevel);
     next->widBlock = Ref<GameObject>(block);
     GameObject* coin = TemplateKit::Child(slot, "Coin");
     TemplateKit::Sprite(coin->transform(), "Face", "Game", "Crate_Coin", 1);
@@ -200,7 +198,11 @@ GameObject* BuildTheme(int id) {
     char name[24];
     std::snprintf(name, sizeof name, "Theme_BG_%02d", id);
     GameObject* root = GameObject::Create(name);
-    TemplateKit::Sprite(root->transform(), "Wall", "Theme", name, kThemeOrder);
+    auto* wall = TemplateKit::Sprite(root->transform(), "Wall", "Theme", name, kThemeOrder);
+    // The wall covers the screen and has no holes: copied without blending, the cheapest draw.
+    auto opaque = std::make_shared<Material>(Shader::Register("Opaque", BlendMode::None, ColorEffect::Normal),
+                                                          "Theme wall");
+    wall->sharedMaterial(opaque);
     return root;
 }
 

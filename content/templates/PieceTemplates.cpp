@@ -25,8 +25,6 @@ using namespace Engine;
 
 namespace {
 
-const Color kShadowTint{0.18f, 0.08f, 0.12f, 0.28f};
-const Color kLabelShadow{0.16f, 0.08f, 0.1f, 0.55f};
 
 // The landing, gravity and merge clips of a piece, on its "Body" child.
 void AddPieceClips(Animation* anim) {
@@ -71,28 +69,23 @@ Transform* PieceRoot(const std::string& name, TUnit*& unit) {
     return TemplateKit::Child(root->transform(), "Body")->transform();
 }
 
-// A shadow and a face of the same picture.
-SpriteRenderer* FaceWithShadow(Transform* body, const std::string& sprite, SpriteRenderer** shadow = nullptr) {
-    auto* s = TemplateKit::Sprite(body, "Shadow", "Game", sprite, 0, {0.03f, -0.06f, 0});
-    s->color = kShadowTint;
-    if (shadow) *shadow = s;
+// The piece's picture; its shadow is part of the art, so a full board draws each piece once.
+SpriteRenderer* Face(Transform* body, const std::string& sprite) {
     return TemplateKit::Sprite(body, "Face", "Game", sprite, 1);
 }
 
 GameObject* BuildBlock() {
     UnitBlock* u = nullptr;
     Transform* body = PieceRoot("Block", u);
-    SpriteRenderer* shadow = nullptr;
-    u->sprFace = Ref<SpriteRenderer>(FaceWithShadow(body, "Crate_001", &shadow));
-    u->sprShadow = Ref<SpriteRenderer>(shadow);
-    u->lblLevel = Ref<TextRenderer>(TemplateKit::Label(body, "Level", 2, Color::white(), kLabelShadow, {0, 0.02f, 0}));
+    u->sprFace = Ref<SpriteRenderer>(Face(body, "Crate_001"));
+    u->lblLevel = Ref<TextRenderer>(TemplateKit::Label(body, "Level", 2, Color::white(), std::nullopt, {0, 0.02f, 0}));
     return u->gameObject();
 }
 
 GameObject* BuildCoin() {
     UnitCoin* u = nullptr;
     Transform* body = PieceRoot("Coin", u);
-    FaceWithShadow(body, "Crate_Coin");
+    Face(body, "Crate_Coin");
     // Dark text on the light gold face, with a highlight under it.
     u->lblLevel = Ref<TextRenderer>(TemplateKit::Label(body, "Level", 2, Color::FromBytes(128, 72, 8),
                                                        Color(1, 0.97f, 0.75f, 0.9f), {0, 0.03f, 0}));
@@ -103,7 +96,7 @@ template <class TUnit>
 GameObject* BuildPlain(const std::string& name, const std::string& sprite) {
     TUnit* u = nullptr;
     Transform* body = PieceRoot(name, u);
-    FaceWithShadow(body, sprite);
+    Face(body, sprite);
     return u->gameObject();
 }
 

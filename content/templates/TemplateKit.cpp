@@ -28,16 +28,17 @@ SpriteRenderer* TemplateKit::Sprite(Transform* parent, const std::string& name, 
     return r;
 }
 
-TextRenderer* TemplateKit::Label(Transform* parent, const std::string& name, int order, Color color, Color shadow,
-                                 Vector3 pos) {
+TextRenderer* TemplateKit::Label(Transform* parent, const std::string& name, int order, Color color,
+                                 std::optional<Color> shadow, Vector3 pos) {
     auto* label = Child(parent, name, pos)->AddComponent<TextRenderer>();
     label->font = kLabelFont;
     label->color = color;
     label->sortingOrder = order + 1;
+    if (!shadow) return label;
     GameObject* s = Child(parent, name + "Shadow", pos + Vector3(0.02f, -0.035f, 0));
     auto* sl = s->AddComponent<TextRenderer>();
     sl->font = kLabelFont;
-    sl->color = shadow;
+    sl->color = *shadow;
     sl->sortingOrder = order;
     s->AddComponent<LabelShadow>()->source = Ref<TextRenderer>(label);
     return label;

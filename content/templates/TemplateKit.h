@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,10 @@ struct TemplateKit final {
     // A sprite of atlas ("Game", "Guest", ...) at a sorting order.
     static Engine::SpriteRenderer* Sprite(Engine::Transform* parent, const std::string& name, const std::string& atlas,
                                           const std::string& sprite, int order, Engine::Vector3 pos = {});
-    // A centred label over a dark shadow one a little lower.
+    // A centred label; with a shadow colour, over a copy of it in that colour a little lower.
     static Engine::TextRenderer* Label(Engine::Transform* parent, const std::string& name, int order,
-                                       Engine::Color color, Engine::Color shadow, Engine::Vector3 pos = {});
+                                       Engine::Color color, std::optional<Engine::Color> shadow,
+                                       Engine::Vector3 pos = {});
 
     // A one-shot particle system drawn with a sprite of the game atlas.
     struct Burst {

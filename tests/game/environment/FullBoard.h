@@ -8,7 +8,7 @@
 
 #include "content/templates/BoardTemplates.h"
 #include "content/templates/EffectTemplates.h"
-#include "content/templates/GameTemplates.h"
+#include "content/templates/PieceTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -37,7 +37,9 @@ struct FullBoard {
 
     // Crates of levels firstLevel, firstLevel + 1, ... from the top-left cell.
     void Build(int firstLevel, int chef = 0) {
-        GameTemplates::Register();
+        PieceTemplates::Register();
+        EffectTemplates::Register();
+        BoardTemplates::Register();
         Engine::GameObject* root = Tavix::PrefabUtil::Instantiate(std::string(BoardTemplates::kBoardScene));
         env = root->GetComponent<GameEnvironment>();
         model = GameModel(env->grid());

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/templates/GameTemplates.h"
+#include "content/templates/BoardTemplates.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/PieceTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -19,7 +21,9 @@
 class PieceFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameTemplates::Register();
+        PieceTemplates::Register();
+        EffectTemplates::Register();
+        BoardTemplates::Register();
         UnitBase::ResetInitialHash();
         pool = PrefabPool::instance();
         canvas = Engine::GameObject::Create("Canvas")->transform();
