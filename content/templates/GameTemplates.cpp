@@ -2,10 +2,12 @@
 
 #include "content/templates/BoardTemplates.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/PanelTemplates.h"
 #include "content/templates/PieceTemplates.h"
 
 void GameTemplates::Register() {
     PieceTemplates::Register();
     EffectTemplates::Register();
     BoardTemplates::Register();
+    PanelTemplates::Register();
 }

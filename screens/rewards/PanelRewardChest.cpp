@@ -1,0 +1,3 @@
+#include "screens/rewards/PanelRewardChest.h"
+
+ChestProduct PanelRewardChest::PickReward() { return VPanelRewardChest::PickReward(); }
