@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/effects/PrefabPool.h"
 #include "game/effects/VfxParticleBase.h"
@@ -145,7 +146,11 @@ void GameEnvironment::StartChestTime(bool forceRestart) {
 void GameEnvironment::UpdateChestTime() {
     if (chestTime <= 0.0f) return;
     chestTime -= Engine::Time::deltaTime();
-    if (chestTime > 0.0f) return;
+    if (chestTime > 0.0f) {
+        // The frame loop rests when nothing moves; the timer's end must still wake it.
+        Engine::World::Get().WakeAtGameTime(Engine::Time::time() + chestTime);
+        return;
+    }
     if (chestProb >= 1.0f || Tavix::MathUtil::RandomBool(chestProb)) _onChest.Dispatch();
     else chestTime += chestDurationNext;
 }
