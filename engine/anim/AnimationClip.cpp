@@ -58,4 +58,8 @@ void AnimationClip::events(std::vector<AnimationEvent> list) {
     events_ = std::move(list);
 }
 
+void AnimationClip::RemoveEvents(const std::string& functionName) {
+    std::erase_if(events_, [&](const AnimationEvent& e) { return e.functionName == functionName; });
+}
+
 }  // namespace Engine

@@ -86,6 +86,8 @@ public:
     }
     // Removes every event of the clip.
     void ClearEvents() { events_.clear(); }
+    // Removes the events that call `functionName`, keeping the others in order.
+    void RemoveEvents(const std::string& functionName);
     void events(std::vector<AnimationEvent> list);
     const std::vector<AnimationEvent>& events() const { return events_; }
 

@@ -110,8 +110,9 @@ void AnimationEndListener::Resume(float progress, const std::string& name, Callb
 void AnimationEndListener::AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd) {
     if (!target) return;
     // The same single end event for every play, so a later play of the shared clip (with or
-    // without a callback) never takes the end away from an earlier one still running.
-    target->ClearEvents();
+    // without a callback) never takes the end away from an earlier one still running; the clip's
+    // other events (a sequence's end among them) stay.
+    target->RemoveEvents("OnEnd");
     target->AddEvent(target->length(), "OnEnd");
     if (onEnd) onEnd_ = std::move(onEnd);
 }

@@ -48,8 +48,8 @@ public:
     void Stop();
     void KillDelayCall();
     void EndAtOnce(Callback onEnd);
-    // Replaces the clip's events (of every user of the clip) by one end event calling "OnEnd",
-    // which each object playing the clip hears for itself.
+    // Gives the clip (shared by every user) one end event calling "OnEnd", which each object
+    // playing the clip hears for itself; the clip's other events stay.
     void AddEndEventTo(const std::shared_ptr<Engine::AnimationClip>& target, Callback onEnd);
 
     // The end event's handler.

@@ -73,6 +73,7 @@ void AnimationSequence::PlayItem(Engine::Animation* anim) {
 void AnimationSequence::Attach(const std::shared_ptr<Engine::AnimationClip>& clip, Engine::Animation* anim,
                                Callback onEnd) {
     callbacks_[clip.get()] = {clip, std::move(onEnd)};
+    clip->RemoveEvents(kEvent);  // clips are shared: only the sequence's own event
     clip->AddEvent(clip->length(), kEvent, clip->name());
     if (anim->gameObject() != gameObject())
         anim->gameObject()->GetOrAddComponent<AnimationSequenceRelay>()->target = this;
@@ -112,7 +113,7 @@ void AnimationSequence::OnAnimationEvent(const std::string& clipName) {
         callbacks_.erase(it);
         auto keep = shared_from_this();
         if (cb) cb();
-        clip->ClearEvents();
+        clip->RemoveEvents(kEvent);  // clips are shared: only the sequence's own event
         return;
     }
 }
@@ -127,7 +128,7 @@ void AnimationSequence::Stop() {
             delayed_.erase(d);
         }
         if (clip) {
-            clip->ClearEvents();
+            clip->RemoveEvents(kEvent);  // clips are shared: only the sequence's own event
             callbacks_.erase(clip.get());
         }
         a->Stop();

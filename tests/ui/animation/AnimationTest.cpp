@@ -249,6 +249,32 @@ TEST_F(AnimTest, SequenceGivesTheCallbackToTheFirstLongestItemOnly) {
     EXPECT_TRUE(clips[0]->events().empty());
 }
 
+TEST_F(AnimTest, ASequenceAndAListenerSharingAClipBothHearTheirEnds) {
+    auto shared = Clip("LAni_pop", 0.5f);
+    shared->AddEvent(0.25f, "Authored");
+    auto* root = GameObject::Create("seq");
+    root->SetActive(false);
+    auto* seq = root->AddComponent<AnimationSequence>();
+    seq->autoPlay = false;
+    auto* item = GameObject::Create("item", root->transform());
+    auto* a = item->AddComponent<Engine::Animation>();
+    a->playAutomatically = false;
+    a->clip(shared);
+    AnimationSequence::SequenceItem it;
+    it.anim = a;
+    seq->items.push_back(it);
+    root->SetActive(true);
+    auto* other = Listener({shared});
+    int seqEnds = 0, listenerEnds = 0;
+    seq->Play([&] { ++seqEnds; });
+    other->Play("LAni_pop", [&] { ++listenerEnds; });
+    Run(0.7f);
+    EXPECT_EQ(seqEnds, 1);
+    EXPECT_EQ(listenerEnds, 1);
+    ASSERT_EQ(shared->events().size(), 2u);  // the authored event and the listener's end stay
+    EXPECT_EQ(shared->events()[0].functionName, "Authored");
+}
+
 TEST_F(AnimTest, RandomPlayOfAPingPongClip) {
     auto clip = Clip("LAni_idle", 0.5f, Engine::WrapMode::PingPong);
     auto* rp = RandomPlay(clip);
