@@ -145,13 +145,14 @@ void PanelGame::MergeBlocks(const std::vector<UnitBase*>& mergeFrom, UnitBase* m
     if (!skipAnimations) env->SpawnScoreEffect(pivotComboMessage.get(), L * n, mergeTo);
 
     Engine::Ref<UnitBase> to(mergeTo);
-    auto complete = [this, to, n] {
+    Engine::Ref<PanelGame> me(this);
+    auto complete = [this, me, to, n] {
         UnitBase* t = to.get();
-        if (!t) return;
+        if (!t || !me) return;
         t->SetDirty(false);
-        PlayUnitAnim(t, UnitBase::ANIM_STATE_MERGE_OUT, [this, to, n] {
+        PlayUnitAnim(t, UnitBase::ANIM_STATE_MERGE_OUT, [this, me, to, n] {
             UnitBase* u = to.get();
-            if (!u) return;
+            if (!u || !me) return;
             u->IncrLevel(n, goal);
             levelMax = std::max(levelMax, u->level);
             GameData::instance()->AddEarnedUnit(u->level);
@@ -178,13 +179,14 @@ void PanelGame::MergeCoins(const std::vector<UnitBase*>& mergeFrom, UnitBase* me
     int sum = 0;
     for (UnitBase* u : mergeFrom) sum += u->level + 2;
     Engine::Ref<UnitBase> to(mergeTo);
-    auto complete = [this, to, sum] {
+    Engine::Ref<PanelGame> me(this);
+    auto complete = [this, me, to, sum] {
         UnitBase* t = to.get();
-        if (!t) return;
+        if (!t || !me) return;
         t->SetDirty(false);
-        PlayUnitAnim(t, UnitBase::ANIM_STATE_MERGE_OUT, [this, to, sum] {
+        PlayUnitAnim(t, UnitBase::ANIM_STATE_MERGE_OUT, [this, me, to, sum] {
             UnitBase* u = to.get();
-            if (!u) return;
+            if (!u || !me) return;
             u->IncrLevel(sum, -1);
             PlayUnitAnim(u, UnitBase::ANIM_STATE_MERGE_NEW, nullptr);
         });
@@ -202,7 +204,9 @@ void PanelGame::MergeCoins(const std::vector<UnitBase*>& mergeFrom, UnitBase* me
 
 UnitBase* PanelGame::MergeTo(UnitBase* unit, Engine::Vector3 pos, std::function<void()> onFinished) {
     Engine::Ref<UnitBase> self(unit);
-    auto done = [this, self, onFinished = std::move(onFinished)] {
+    Engine::Ref<PanelGame> me(this);
+    auto done = [this, me, self, onFinished = std::move(onFinished)] {
+        if (!me) return;
         if (UnitBase* u = self.get()) RemoveFromBoard(u);
         if (onFinished) onFinished();
     };
@@ -308,11 +312,12 @@ void PanelGame::ForceLevelUp(UnitBase* item, UnitBase* target, VfxEffectType eff
     env->IncrCombo();
     Sfx("SFX_vfx_mergeup_explode");
     Engine::Ref<UnitBase> to(target);
+    Engine::Ref<PanelGame> me(this);
     PlayUnitAnim(
         target, UnitBase::ANIM_STATE_MERGE_OUT,
-        [this, to] {
+        [this, me, to] {
             UnitBase* u = to.get();
-            if (!u) return;
+            if (!u || !me) return;
             u->SetDirty(false);
             u->IncrLevel(1, goal);
             levelMax = std::max(levelMax, u->level);

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <set>
+
+#include "game/save/SavedGame.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
+#include "screens/play/BoardFixture.h"
+
+namespace {
+
+using SaveRestore = BoardFixture;
+
+std::vector<UnitData> Sorted(std::vector<UnitData> v) {
+    std::sort(v.begin(), v.end(), [](const UnitData& a, const UnitData& b) {
+        return std::tie(a.y, a.x, a.level) < std::tie(b.y, b.x, b.level);
+    });
+    return v;
+}
+
+TEST_F(SaveRestore, TheTutorialBoardComesBackWithItsPieceInHandAsTheNextPiece) {
+    GameData::instance()->SetGameData(SavedGame::kTutorialBoard);
+    game->RestoreGameStatus(true);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . 2 . ."}));
+    UnitBase* hand = model().currUnit.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->ToUnitData(), UnitData(UnitType::Block, 2, 2, 0));
+    EXPECT_EQ(game->stage, 1);
+    EXPECT_EQ(GameData::instance()->guestId, 13);
+}
+
+TEST_F(SaveRestore, PiecesSavedInMidFallAreRestoredSettledAndTheTextIsWrittenAgainAtOnce) {
+    GameData::instance()->SetGameData("style?|2|7|0|1|40||0;3:0:2,0;2:0:4,-12;1:3:1,0;1:4:6|||5|1");
+    game->RestoreGameStatus(true);
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "3 . . . .", "2 . . h 1"}));
+    const std::string again = GameData::instance()->GetGameData();
+    EXPECT_NE(again, "") << "closing the app right after the restore keeps the run";
+    EXPECT_EQ(GameData::instance()->GetScore(), 40);
+    EXPECT_EQ(GameData::instance()->GetReviveCount(), 1);
+}
+
+TEST_F(SaveRestore, ASaveOfAClearedStageReopensTheNextStageWithTheBlocksOnly) {
+    GameData::instance()->SetGameData("style?|1|6|0|1|9||0;3:0:6,-11;1:1:6|0;6:2:6||4|0");
+    game->RestoreGameStatus(true);
+    EXPECT_TRUE(game->waitNextStage);
+    EXPECT_TRUE(model().units.empty()) << "nothing is built before the stage start closes";
+    EXPECT_NE(GameData::instance()->GetGameData(), "") << "kept for a start after closing the app";
+    ASSERT_TRUE(game->onFinishedPanelQueue);
+    auto build = std::move(game->onFinishedPanelQueue);
+    build();
+    EXPECT_EQ(game->stage, 2);
+    EXPECT_FALSE(game->waitNextStage);
+    int blocks = 0, coins = 0;
+    for (const auto& r : model().units) {
+        if (r->type() == UnitType::Coin) ++coins;
+        if (r->type() == UnitType::Block && r.get() != model().currUnit.get()) ++blocks;
+    }
+    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(blocks, 1);
+}
+
+TEST_F(SaveRestore, BadTextsStartANewGameWithNothingHalfBuiltAndAreKeptAside) {
+    const char* bad[] = {
+        "style?|1|6|0|1|1",                                   // truncated
+        "style?|1|6|0|1|1||0;2:2:6,-99;1:0:6|||13|0",         // unknown kind
+        "style?|1|6|0|1|1||0;2:2:6,0;0:0:6|||13|0",           // level out of range
+        "style?|1|6|0|1|1||0;2:2:6,0;2:5:6|||13|0",           // cell outside
+        "style?|1|6|0|1|1||0;2:2:6,0;3:2:6|||13|0",           // two pieces on one cell
+        "style?|x|6|0|1|1||0;2:2:6|||13|0",                   // not a number
+        "style?|1|6|0|1|1||0;2:2|||13|0",                     // piece text short of a part
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        game->onFinishedPanelQueue = nullptr;
+        GameData::instance()->SetGameData(text);
+        EXPECT_NO_THROW(game->RestoreGameStatus(true));
+        EXPECT_TRUE(model().units.empty());
+        EXPECT_EQ(Tavix::EncryptedPlayerPrefs::GetString("_GAMEDATA_REJECTED", ""), text);
+        EXPECT_TRUE(game->onFinishedPanelQueue) << "a new game waits for the stage start";
+    }
+    game->onFinishedPanelQueue();
+    EXPECT_EQ(game->stage, 1);
+    EXPECT_NE(model().currUnit.get(), nullptr);
+}
+
+// Random boards, random landings, every turn resolved through the real classes with the motions
+// completed at once; after each turn the board must be whole and its save must read back as it.
+TEST_F(SaveRestore, TwoThousandRandomTurnsKeepTheBoardWholeAndItsSaveExact) {
+    game->skipAnimations = true;
+    BoardRandom dice(2024);
+    auto newBoard = [&] {
+        game->RemoveUnits(-1);
+        game->unitQueue.clear();
+        game->levelMax = 0;
+        game->random.Seed(dice.NextU64());
+        const int count = dice.RandomRange(0, 22);
+        for (int i = 0; i < count; ++i) {
+            const int x = dice.RandomRange(0, model().gridCols() - 1);
+            const int y = LandingRow(x);
+            if (y < 2) continue;
+            const int kind = dice.RandomRange(0, 9);
+            UnitType t = kind < 7 ? UnitType::Block : kind == 7 ? UnitType::Coin : kind == 8 ? UnitType::Chest : UnitType::LevelUpTop;
+            game->PlaceUnit(t, t == UnitType::Block ? dice.RandomRange(1, 4) : dice.RandomRange(1, 3), x, y);
+        }
+    };
+    newBoard();
+    int endedRuns = 0;
+    for (int turn = 0; turn < 2000; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const int col = dice.RandomRange(0, model().gridCols() - 1);
+        if (LandingRow(col) < 1) {
+            newBoard();
+            continue;
+        }
+        game->isReady = true;
+        game->isClear = false;
+        game->waitNextStage = false;
+        game->goal = 99;
+        Land(UnitData(UnitType::Block, dice.RandomRange(1, 4)), col);
+        RunTurn(600);
+
+        std::set<int> hashes, ids;
+        for (const auto& r : model().units) {
+            UnitBase* u = r.get();
+            ASSERT_NE(u, nullptr);
+            ASSERT_TRUE(u->gameObject()->activeSelf()) << "a pooled piece on the board";
+            ASSERT_EQ(model().GetCell(u->x, u->y), u->hash) << u->ToString();
+            ASSERT_TRUE(hashes.insert(u->hash).second);
+            ASSERT_TRUE(ids.insert(u->actionId).second) << "action ids unique";
+        }
+        int cells = 0;
+        for (int y = 0; y <= model().gridRows(); ++y)
+            for (int x = 0; x < model().gridCols(); ++x)
+                if (model().grids[static_cast<size_t>(y)][static_cast<size_t>(x)] > 0) {
+                    ++cells;
+                    ASSERT_NE(model().GetUnit(x, y), nullptr) << "a cell names no piece";
+                }
+        ASSERT_EQ(cells, static_cast<int>(model().units.size())) << "no piece in two cells";
+        ASSERT_TRUE(model().removedUnits.empty());
+
+        const std::string text = GameData::instance()->GetGameData();
+        if (text.empty()) {  // the run ended
+            ++endedRuns;
+            newBoard();
+            continue;
+        }
+        const SavedGame saved = SavedGame::Read(text, model().env);
+        ASSERT_EQ(saved.Write(), text);
+        std::vector<UnitData> board;
+        for (const auto& r : model().units)
+            if (r.get() != model().currUnit.get()) board.push_back(r->ToUnitData());
+        std::vector<UnitData> read = saved.units;
+        if (saved.goalUnit) read.push_back(*saved.goalUnit);
+        ASSERT_EQ(Sorted(read), Sorted(board));
+        ASSERT_TRUE(saved.currUnit.has_value());
+        ASSERT_EQ(*saved.currUnit, model().currUnit->ToUnitData());
+        ASSERT_EQ(saved.queue, game->unitQueue);
+    }
+    EXPECT_GT(endedRuns, 0) << "the boards also filled up now and then";
+}
+
+}  // namespace

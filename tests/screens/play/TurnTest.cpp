@@ -1,0 +1,181 @@
+#include <stdexcept>
+
+#include "game/app/Game.h"
+#include "game/settings/Constants.h"
+#include "screens/play/BoardFixture.h"
+
+namespace {
+
+using Turn = BoardFixture;
+
+TEST_F(Turn, LandingOnNothingEndsWithTheNextBlockInTheCentreAndTheBoardSaved) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . ."}));
+    Land(UnitData(UnitType::Block, 3), 4);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . 3"}));
+    EXPECT_EQ(env->GetCombo(), 0);
+    UnitBase* hand = model().currUnit.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->type(), UnitType::Block);
+    EXPECT_EQ(hand->x, model().centerCol);
+    EXPECT_EQ(hand->y, 0);
+    EXPECT_NE(GameData::instance()->GetGameData().find("0;3:4:6"), std::string::npos)
+        << GameData::instance()->GetGameData();
+}
+
+TEST_F(Turn, BothSideNeighboursMoveIntoTheDroppedBlockWithScoreAndProgress) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "3 . 3 . ."}));
+    GameData* data = GameData::instance();
+    const int score = data->GetScore();
+    const int merges = data->GetMergeCount();
+    Land(UnitData(UnitType::Block, 3), 1);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". 5 . . ."}));
+    EXPECT_EQ(data->GetScore() - score, 6);
+    EXPECT_EQ(data->GetMergeCount() - merges, 2);
+    EXPECT_EQ(game->levelMax, 5);
+    EXPECT_TRUE(model().removedUnits.empty());
+}
+
+TEST_F(Turn, ACascadeMergesThreeTimesAndItsComboPutsACoinInHand) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .", "2 . . . .", "3 . . . ."}));
+    const int score = GameData::instance()->GetScore();
+    Land(UnitData(UnitType::Block, 1), 0);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "4 . . . ."}));
+    EXPECT_EQ(GameData::instance()->GetScore() - score, 1 + 2 + 3);
+    // Three merged pieces reach the combo minimum: a level-1 coin comes next, ahead of any block.
+    UnitBase* hand = model().currUnit.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->type(), UnitType::Coin);
+    EXPECT_EQ(hand->level, 1);
+}
+
+TEST_F(Turn, ACoinBeingMergedIsNotAlsoCollectedByThePieceAboveIt) {
+    // Gravity gives the falling pieces new ids bottom first: coin B acts first and takes coin A,
+    // while the block above A must wait for a later pass instead of collecting A as well.
+    SetBoard(Rows({". . . . .", ". . . . .", ". c1 . . .", "2 . . . .", "c1 . . . .", ". . . . .", ". . . . ."}));
+    GameData* data = GameData::instance();
+    const int coins = data->GetCoin();
+    game->CheckMove(nullptr).Forget();
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "2 c4 . . ."}));
+    EXPECT_EQ(data->GetCoin(), coins) << "the merged coin was not credited";
+    EXPECT_EQ(PrefabPool::instance()->CountSpawned(PrefabPool::UnitPath(UnitType::Coin)), 1);
+}
+
+TEST_F(Turn, ALandingOnACoinCollectsItAndTheBlockTakesItsCell) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". c3 . . ."}));
+    const int coins = GameData::instance()->GetCoin();
+    Land(UnitData(UnitType::Block, 2), 1);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". 2 . . ."}));
+    EXPECT_EQ(GameData::instance()->GetCoin() - coins, 5);
+}
+
+TEST_F(Turn, AChestQueuesItsRewardPanelWhichDrawsAndCreditsTheRewardWhenItOpens) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . h . ."}));
+    Land(UnitData(UnitType::Block, 2), 2);
+    RunTurn();
+    Run(0.6f);
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . 2 . ."}));
+    ASSERT_EQ(game->panelQueue.size(), 1u) << "no navigator here, so the opener waits in the queue";
+    GameData* data = GameData::instance();
+    const int before = data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue();
+    game->panelQueue.front()();
+    EXPECT_GT(data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue(), before);
+}
+
+TEST_F(Turn, ABombClearsEveryRestingBlockOfTheLevelItLandsOnAndScoresNothing) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "2 . . . .", "3 2 . 1 2"}));
+    const int score = GameData::instance()->GetScore();
+    Land(UnitData(UnitType::Bomb, 1), 1);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "3 . . 1 ."}));
+    EXPECT_EQ(GameData::instance()->GetScore(), score);
+    EXPECT_EQ(PrefabPool::instance()->CountSpawned(PrefabPool::UnitPath(UnitType::Bomb)), 0);
+}
+
+TEST_F(Turn, ALevelUpTopPieceRaisesTheBlockThatLandsOnIt) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . t . ."}));
+    const int score = GameData::instance()->GetScore();
+    Land(UnitData(UnitType::Block, 3), 2);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . 4 . ."}));
+    EXPECT_EQ(GameData::instance()->GetScore() - score, 3);
+    EXPECT_EQ(game->levelMax, 4);
+}
+
+TEST_F(Turn, MergesNeverPassTheGoalAndReachingItClearsTheStageAfterTheBoardRests) {
+    game->goal = 6;
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "5 . 5 . ."}));
+    Land(UnitData(UnitType::Block, 5), 1);
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". 6 . . ."}));
+    EXPECT_TRUE(game->isClear);
+    EXPECT_EQ(model().currUnit.get(), nullptr) << "no next piece after the goal";
+}
+
+TEST_F(Turn, AFullBoardEndsTheRunAndSoDoesABlockedCentreWithOtherColumnsOpen) {
+    struct Case {
+        const char* name;
+        std::string board;
+        int col;
+    };
+    const Case cases[] = {
+        {"full", Rows({". . . . .", "2 1 . 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 1 2 1"}), 2},
+        {"centre", Rows({". . . . .", ". . . . .", ". . 2 . .", ". . 1 . .", ". . 2 . .", ". . 1 . .", ". . 2 . ."}), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->RemoveUnits(-1);
+        game->unitQueue.clear();
+        Game::isStarted = true;
+        GameData::instance()->SetGameData("x");
+        SetBoard(c.board);
+        Land(UnitData(UnitType::Block, 3), c.col);
+        RunTurn();
+        EXPECT_FALSE(Game::isStarted);
+        EXPECT_EQ(GameData::instance()->GetGameData(), "") << "the run's save is erased";
+        EXPECT_EQ(model().currUnit.get(), nullptr);
+    }
+}
+
+TEST_F(Turn, ARewardPieceWithNoOpenColumnIsDroppedAndTheNextBlockComes) {
+    // Row 1 is taken in every column but the centre, and the centre's row 2 too: a level-up-top
+    // piece needs both open, so it is given up.
+    SetBoard(Rows({". . . . .", "1 2 . 4 1", "2 1 3 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 1 2 1", "2 1 2 1 2"}));
+    game->unitQueue = {UnitData(UnitType::LevelUpTop, 1), UnitData(UnitType::Block, 2)};
+    game->CheckMove(nullptr).Forget();
+    RunTurn();
+    UnitBase* hand = model().currUnit.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->type(), UnitType::Block);
+    EXPECT_EQ(hand->level, 2);
+}
+
+TEST_F(Turn, AnErrorInsideATurnIsReportedAndPlayGoesOnFromASavedBoard) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .", "2 . . . .", "3 . . . ."}));
+    env->onCombo().AddListener({this, [](int) { throw std::runtime_error("combo broke"); }});
+    Land(UnitData(UnitType::Block, 1), 0);
+    RunTurn();
+    EXPECT_FALSE(game->isWaitingDropAndHit);
+    EXPECT_NE(model().currUnit.get(), nullptr) << "a piece is in hand again";
+    EXPECT_NE(GameData::instance()->GetGameData(), "");
+    bool logged = false;
+    for (const auto& l : logs) logged = logged || l.find("combo broke") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(Turn, DestroyingTheScreenMidTurnEndsTheTurnWithoutTouchingIt) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "3 . 3 . ."}));
+    Land(UnitData(UnitType::Block, 3), 1);
+    world.Steps(3);
+    ASSERT_TRUE(game->isWaitingDropAndHit);
+    world.DestroyImmediate(screenObject);
+    // The pieces' merge motions end after the screen; under the sanitizers any call into it fails.
+    world.Steps(120);
+    EXPECT_EQ(Engine::Tasks::pendingCount(), 0) << "the turn ended with its screen";
+}
+
+}  // namespace
