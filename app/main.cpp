@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "content/Showcase.h"
 #include "content/language/LanguagePack.h"
+#include "content/scenes/GameScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
     LanguagePack::Register();
     Tavix::LanguageSettings::instance()->Init();
     Tavix::WidgetAnimationBindings::Install();
-    Showcase::Register();
-    Engine::SceneManager::LoadScene(Showcase::kSceneName);
+    GameScenes::Register();
+    GameScenes::LoadFirst(GameScenes::kGame);
 
     display->onFrameDrawn = [&] {
         if (display->framesDrawn() == 1) audio.PrepareInBackground();  // after the first frame

@@ -155,6 +155,7 @@ void PanelGame::OnClose_PanelLevelUp(int rewardUnitLevel) {
     AddNextUnit(UnitData(held.type, held.level), false);
     UnitBase* reward = SpawnUnit(UnitType::Block, rewardUnitLevel, model->centerCol, 0, false);
     if (!reward) return;
+    model->currUnit = Engine::Ref<UnitBase>(reward);
     reward->Drop();
     GameData::instance()->AddEarnedUnit(rewardUnitLevel);
     SaveGameStatus();
@@ -324,10 +325,11 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
 }
 
 void PanelGame::RestartGame() {
-    G::usePausePanel = true;
-    Game::isStarted = true;
     GameData* data = GameData::instance();
     data->ResetInGameData();
+    // After the reset, which ends the old run's flags: the new run is started.
+    G::usePausePanel = true;
+    Game::isStarted = true;
     data->SetUserLevel(data->GetUserLevel(), condLevelUpMergeCount, data->GetMergeCount());
     ResetEnv(true, true);
     RemoveUnits(-1);

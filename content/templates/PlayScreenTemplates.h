@@ -1,0 +1,16 @@
+#pragma once
+
+// The play screen's templates: "UI/PanelGame" (the play screen with its HUD: score, best score,
+// coins, user level bar, pause and shop buttons, item buttons area and the developer report
+// button), "UI/PanelGameLoading" (the loading screen) and "UI/CommonBlocker" (the input blocker).
+// The board scene ("Game/BoardScene") is a world object of its own; the scene builder hands it to
+// the play screen.
+struct PlayScreenTemplates final {
+    PlayScreenTemplates() = delete;
+    static constexpr const char* kPanelGame = "UI/PanelGame";
+    static constexpr const char* kLoading = "UI/PanelGameLoading";
+    static constexpr const char* kBlocker = "UI/CommonBlocker";
+    // The layer of every UI object (the board draws on the default layer).
+    static constexpr int kUiLayer = 5;
+    static void Register();
+};

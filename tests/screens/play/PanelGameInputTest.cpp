@@ -1,0 +1,136 @@
+// Touch and mouse input on the real play scene: gestures become column steps and drops.
+#include "PlayFixture.h"
+
+#include "engine/core/SceneManager.h"
+
+namespace {
+
+class PanelGameInput : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(UntilPlayable());
+    }
+    // Pixels of finger travel that a scaled movement of `cells` cells needs.
+    float Px(float cells) const { return cells / game->swipeSensibility * PixelsPerUnit(); }
+    Engine::Vector2 Start() const { return CellScreen(2, 3); }
+};
+
+TEST_F(PanelGameInput, SlowDragStepsAfterAQuarterCellThenEveryHalfCellAndRestartsWhenTurning) {
+    const int c0 = HandColumn();
+    ASSERT_EQ(c0, 2);
+    Engine::Vector2 p = Start();
+    Press(p);
+    p.x += 14;  // past the tap slop: the drag begins here and measures from here
+    MoveTo(p);
+    struct Move {
+        float dx;
+        int column;
+    } moves[] = {
+        {Px(0.25f) - 3, c0},     {6, c0 + 1},  // first step: a quarter cell
+        {Px(0.5f) - 6, c0 + 1},  {6, c0 + 2},  // next one to the same side: half a cell
+        {-(Px(0.25f) - 3), c0 + 2}, {-6, c0 + 1},  // turning: a quarter cell again
+    };
+    for (const Move& m : moves) {
+        p.x += m.dx;
+        MoveTo(p);
+        EXPECT_EQ(HandColumn(), m.column) << "after moving " << m.dx;
+    }
+    Release(p);
+    EXPECT_NE(Hand(), nullptr) << "a sideways drag never drops";
+}
+
+TEST_F(PanelGameInput, TapAndSwipeDownDropThePieceMostlySidewaysNeverDoes) {
+    // Mostly sideways with a large downward part: steps, but keeps the piece.
+    Drag(Start(), Px(0.6f), -Px(0.9f) * 0.6f, 4);
+    EXPECT_NE(Hand(), nullptr);
+    EXPECT_EQ(HandColumn(), 3);
+
+    UnitBase* first = Hand();
+    Tap(Start());
+    EXPECT_EQ(Hand(), nullptr) << "a tap drops the piece at once";
+    ASSERT_TRUE(UntilPlayable());
+    EXPECT_EQ(game->model->GetUnit(3, game->model->gridRows() - 1), first) << "it landed on the bottom row";
+
+    UnitBase* second = Hand();
+    ASSERT_NE(second, first);
+    Drag(Start(), 0, -Px(1.2f), 5);
+    EXPECT_NE(Hand(), second);
+    ASSERT_TRUE(UntilPlayable());
+    EXPECT_EQ(second->x, 2);
+    EXPECT_EQ(second->y, game->model->gridRows() - 1);
+}
+
+TEST_F(PanelGameInput, MouseDragsStepAsFingersDo) {
+    mouse = true;
+    Drag(Start(), -(14 + Px(0.25f) + 4), 0, 3);
+    EXPECT_EQ(HandColumn(), 1);
+    Tap(Start());
+    EXPECT_EQ(Hand(), nullptr);
+}
+
+TEST_F(PanelGameInput, StepIntoABlockedColumnIsRefusedTowardACoinItIsAllowed) {
+    const int c0 = HandColumn();
+    // Placed where they stand (a spawned coin would choose its own column).
+    UnitBase* wall = game->PlaceUnit(UnitType::Block, 1, c0 + 1, 1);
+    UnitBase* coin = game->PlaceUnit(UnitType::Coin, 1, c0 - 1, 1);
+    ASSERT_NE(wall, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_LT(game->levelMax, game->goal);
+    Engine::Vector2 p = Start();
+    Press(p);
+    p.x += 14 + Px(0.25f) + 4;
+    MoveTo(p);
+    MoveTo(p);
+    EXPECT_EQ(HandColumn(), c0) << "the block beside the row below refuses the step";
+    Release(p);
+
+    Drag(Start(), -(14 + Px(0.25f) + 4), 0, 3);
+    EXPECT_EQ(HandColumn(), c0 - 1);
+}
+
+TEST_F(PanelGameInput, ATouchBegunDuringATurnNeverActsATapAfterItDoes) {
+    ASSERT_TRUE(DropAndWaitForTurn(Start()));
+    Engine::Vector2 p = Start();
+    Press(p);  // during the turn: not started for the screen
+    ASSERT_TRUE(UntilPlayable());
+    UnitBase* next = Hand();
+    const int col = HandColumn();
+    for (int i = 0; i < 12; ++i) {
+        p.x += 8;
+        MoveTo(p);
+    }
+    p.y -= Px(2.0f);
+    MoveTo(p);
+    Release(p);
+    EXPECT_EQ(Hand(), next) << "the old touch neither moved nor dropped the new piece";
+    EXPECT_EQ(HandColumn(), col);
+
+    // A tap in the middle of a turn does nothing either.
+    ASSERT_TRUE(DropAndWaitForTurn(Start()));
+    const size_t pieces = game->model->units.size();
+    Tap(Start());
+    EXPECT_EQ(Hand(), nullptr);
+    EXPECT_EQ(game->model->units.size(), pieces);
+    ASSERT_TRUE(UntilPlayable());
+    Tap(Start());
+    EXPECT_EQ(Hand(), nullptr) << "a tap once the turn is over drops";
+}
+
+TEST_F(PanelGameInput, AReloadedSceneTakesTheGesturesAlone) {
+    // The old screen's subscriptions end with it: on the new screen one tap drops one piece.
+    GameScenes::LoadFirst(GameScenes::kGame);
+    Frames(2);
+    game = FindGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(UntilPlayable());
+    Tap(Start());
+    EXPECT_EQ(Hand(), nullptr);
+    ASSERT_TRUE(UntilPlayable());
+    size_t onBoard = 0;
+    for (auto& r : game->model->units) onBoard += r.get() && r.get() != Hand();
+    EXPECT_EQ(onBoard, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The panel queue and the flows between turns, with stand-in panels.
+#include "PlayFixture.h"
+
+#include "engine/input/InputSystem.h"
+#include "screens/scenes/SceneGame.h"
+
+namespace {
+
+class PanelGameQueue : public PlayFixture {
+protected:
+    std::vector<std::string> PanelKeys() const override {
+        return {"stage_start", "level_up_even", "level_up_odd", "game_over", "pause", "resume", "attend", "shop"};
+    }
+    void SetUp() override {
+        PlayFixture::SetUp();
+        ASSERT_NE(game, nullptr);
+        // A new game opens the stage start panel; the stage is built when it closes.
+        ASSERT_TRUE(StepUntil([this] { return Top() && Top()->key == "stage_start"; }));
+        EXPECT_FALSE(game->isReady);
+        CloseTop();
+        ASSERT_TRUE(UntilPlayable());
+    }
+    // An opener of a stand-in panel that notes its opening.
+    PanelGame::PanelOpener Opener(const std::string& key) {
+        return [this, key]() -> Tavix::UIPanelController* {
+            opened.push_back(key);
+            return game->PushPanel(key);
+        };
+    }
+    void FullUserLevel() {
+        GameData* d = GameData::instance();
+        d->SetUserLevelProgress(d->GetUserLevelTotal());
+    }
+    SceneGame* Scene() const {
+        auto* go = Engine::GameObject::Find("SceneGame");
+        return go ? go->GetComponent<SceneGame>() : nullptr;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(PanelGameQueue, QueuedPanelsOpenOneAtATimeAndNeverDuringATurn) {
+    game->isWaitingDropAndHit = true;  // a turn resolves
+    game->AddPanelQueue(Opener("attend"));
+    game->AddPanelQueue(Opener("shop"));
+    Frames(30);
+    EXPECT_TRUE(opened.empty());
+    game->isWaitingDropAndHit = false;
+    Frames(10);  // the every-10th-frame check
+    ASSERT_EQ(opened, std::vector<std::string>{"attend"});
+    ASSERT_EQ(Top()->key, "attend");
+    EXPECT_FALSE(game->CanInteraction()) << "a panel above the screen";
+    CloseTop();
+    ASSERT_EQ(opened, (std::vector<std::string>{"attend", "shop"})) << "the next opens when the first has closed";
+    CloseTop();
+    EXPECT_TRUE(game->panelQueue.empty());
+    EXPECT_TRUE(game->CanInteraction());
+}
+
+TEST_F(PanelGameQueue, UserLevelUpWaitsForTheIdleTimeAndCancelsTheTouch) {
+    // Rebuild the state after a reset: the idle timer starts again.
+    game->idleElapsed = 0;
+    const int level = GameData::instance()->GetUserLevel();
+    FullUserLevel();
+    Seconds(0.5f);
+    EXPECT_EQ(GameData::instance()->GetUserLevel(), level) << "not before a second of play";
+    ASSERT_TRUE(StepUntil([&] { return GameData::instance()->GetUserLevel() == level + 1; }, 60));
+    EXPECT_TRUE(game->touchCanceled);
+    ASSERT_TRUE(StepUntil([this] { return Top() != nullptr; }, 20));
+    const int next = level + 1;
+    EXPECT_EQ(Top()->key, next % 2 ? "level_up_odd" : "level_up_even");
+    if (next % 2 == 0) {
+        int reward = std::min(game->goal - 1, game->unitLevelMax + 1);
+        EXPECT_EQ(Top()->init, std::to_string(next) + ";" + std::to_string(reward));
+    }
+}
+
+TEST_F(PanelGameQueue, EvenRewardWithAPieceInHandPutsItBackAtTheHeadOfTheQueue) {
+    UnitBase* held = Hand();
+    ASSERT_NE(held, nullptr);
+    const UnitData heldData(held->type(), held->level);
+    const int reward = game->unitLevelMax + 3;
+    game->OnClose_PanelLevelUp(reward);
+    UnitBase* now = Hand();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, held);
+    EXPECT_EQ(now->level, reward);
+    EXPECT_EQ(now->x, game->model->centerCol);
+    EXPECT_EQ(now->y, 0);
+    ASSERT_FALSE(game->unitQueue.empty());
+    EXPECT_EQ(game->unitQueue.front(), heldData);
+
+    const auto before = game->unitQueue;
+    game->OnClose_PanelLevelUp(0);
+    EXPECT_EQ(Hand(), now) << "no reward changes nothing";
+    EXPECT_EQ(game->unitQueue, before);
+}
+
+TEST_F(PanelGameQueue, GameOverThenNoReviveRestartsAtStageOneInTheSameScene) {
+    game->OnGameOver();
+    EXPECT_FALSE(Game::isStarted);
+    EXPECT_TRUE(GameData::instance()->GetGameData().empty()) << "the running game is erased";
+    ASSERT_TRUE(StepUntil([this] { return Top() && Top()->key == "game_over"; }));
+    Top()->resultBool = 0;
+    CloseTop();
+    EXPECT_TRUE(Game::isStarted);
+    EXPECT_TRUE(G::usePausePanel);
+    ASSERT_TRUE(StepUntil([this] { return Top() && Top()->key == "stage_start"; }, 20));
+    CloseTop();
+    ASSERT_TRUE(UntilPlayable());
+    EXPECT_EQ(game->stage, 1);
+}
+
+TEST_F(PanelGameQueue, ResetEnvDropsTheStaleStageBuild) {
+    game->RestartGame();
+    ASSERT_TRUE(StepUntil([this] { return Top() && Top()->key == "stage_start"; }, 20));
+    game->stage = 0;
+    game->ResetEnv(true, true);  // e.g. a reload while the stage start panel is up
+    CloseTop();
+    Frames(30);
+    EXPECT_FALSE(game->isReady) << "the stage of the old board state was not built";
+    EXPECT_EQ(game->stage, 0);
+}
+
+TEST_F(PanelGameQueue, BackKeyOpensThePauseOnlyOnABoardAtRestAndClosesTheTopPanel) {
+    SceneGame* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    // During a turn: nothing, and the turn keeps its blocker.
+    ASSERT_TRUE(DropAndWaitForTurn(CellScreen(2, 3)));
+    scene->GoBack();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_TRUE(nav()->isOpenedBlocker);
+    ASSERT_TRUE(UntilPlayable());
+
+    // At rest: the pause menu; the back key again closes it.
+    Engine::KeyEvent esc;
+    esc.key = 27;  // Escape
+    Engine::InputSystem::Get().Inject(esc);
+    Frames(2);
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->key, "pause");
+    EXPECT_FALSE(GameData::instance()->GetGameData().empty()) << "saved before pausing";
+    game->swipeSensibility = 0;
+    scene->GoBack();
+    Frames(30);
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(game->swipeSensibility, GameData::instance()->GetSwipeSensibility()) << "read again on close";
+
+    // Back from the background: the resume notice, except while a full-screen ad is open.
+    G::isOpenedAds = true;
+    scene->ProcApplicationResume();
+    EXPECT_EQ(Top(), nullptr);
+    G::isOpenedAds = false;
+    scene->ProcApplicationResume();
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_EQ(Top()->key, "resume");
+}
+
+}  // namespace
