@@ -156,7 +156,7 @@ void PanelKit::Check(WidgetProductBuy* offer) {
     if (offer) offer->CheckSetup();
 }
 
-WidgetCoinBurst* PanelKit::CoinCounter(Transform* parent, Vector3 pos, int depth) {
+WidgetCoinBurst* PanelKit::CoinCounter(Transform* parent, Vector3 pos, int depth, Vector3 from) {
     UISprite* pill = Sprite(parent, "CoinCounter", "pnl_pill", 300, 84, pos, depth, true);
     Transform* t = pill->transform();
     UISprite* coin = Sprite(t, "Coin", "SkillCoin", 76, 76, {-112, 2, 0}, depth + 2, false, kGameAtlas);
@@ -167,8 +167,11 @@ WidgetCoinBurst* PanelKit::CoinCounter(Transform* parent, Vector3 pos, int depth
     auto* burst = pill->gameObject()->AddComponent<WidgetCoinBurst>();
     burst->lblCoin = amount;
     burst->animCoin = anim;
-    GameObject* fx = Tavix::PrefabUtil::Instantiate(std::string(EffectTemplates::kCoinBurst), t);
-    if (fx) burst->coinBurst = fx->GetComponent<ParticleBurstControl>();
+    GameObject* fx = Tavix::PrefabUtil::Instantiate(std::string(EffectTemplates::kCoinBurst), parent);
+    if (fx) {
+        fx->transform()->localPosition(from);
+        burst->coinBurst = fx->GetComponent<ParticleBurstControl>();
+    }
     return burst;
 }
 

@@ -70,8 +70,10 @@ struct PanelKit final {
     // Checks an offer's authored set-up once the template is complete.
     static void Check(WidgetProductBuy* offer);
 
-    // The coin counter (pill, coin icon with its clip, balance label) with the coin burst.
-    static WidgetCoinBurst* CoinCounter(Engine::Transform* parent, Engine::Vector3 pos, int depth);
+    // The coin counter (pill, coin icon with its clip, balance label) with the coin burst, whose
+    // coins start at `from` (the reward on the panel) and fly into the counter.
+    static WidgetCoinBurst* CoinCounter(Engine::Transform* parent, Engine::Vector3 pos, int depth,
+                                        Engine::Vector3 from = {0, 90, 0});
     // A clip that pops an object in (scale up past 1 and back) and ends; played by the listener.
     static Tavix::AnimationEndListener* PopClip(Engine::GameObject* go, const std::string& name, float seconds);
     // A soft reward glow behind an icon.
