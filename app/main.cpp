@@ -11,6 +11,7 @@
 
 #include "content/language/LanguagePack.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/TitleScenes.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingBackend.h"
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
     Tavix::LanguageSettings::instance()->Init();
     Tavix::WidgetAnimationBindings::Install();
     GameScenes::Register();
-    GameScenes::LoadFirst(GameScenes::kGame);
+    TitleScenes::Register();
+    GameScenes::LoadFirst(TitleScenes::kSplash);
 
     display->onFrameDrawn = [&] {
         if (display->framesDrawn() == 1) audio.PrepareInBackground();  // after the first frame

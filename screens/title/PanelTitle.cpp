@@ -49,6 +49,8 @@ void PanelTitle::OnAwake() {
 }
 
 void PanelTitle::OnStart() {
+    // The title is ready once it shows: the loading screen of a change to this scene closes.
+    if (auto* nav = navigationController.get()) nav->OnInitializedScene(nullptr);
     BindButtons();
     CheckCrossPromotion();
     CheckSocial(false, true);
