@@ -117,9 +117,12 @@ public:
     Engine::CancelToken turnToken = Engine::CancelToken::Make();
     // Headless runs and benchmarks: no waits for motion, no effects (the board logic only).
     bool skipAnimations = false;
-    // With skipAnimations: the completions of the motions begun, run in the order they began when
-    // the turn waits for the board to rest.
-    std::vector<std::function<void()>> pendingMotions;
+    // What the board does when a motion ends (a merged piece leaves, a block rises a level, a
+    // fallen piece takes a new action id) waits here until every motion of the pass has ended and
+    // then runs in the order the motions began, so that timing never changes a turn; with
+    // skipAnimations the motions end at once.
+    std::vector<std::pair<uint64_t, std::function<void()>>> pendingMotions;
+    uint64_t motionSeq = 0;
     // Hands a chest's reward to the "reward_chest" panel once it is pushed.
     std::function<void(Tavix::UIPanelController*, const ChestProduct&)> initRewardChest;
     // Hands the board to the "item_use" panel, which sets the piece in hand aside; while unset
@@ -130,7 +133,9 @@ public:
     Tavix::UINavigationController* navigator() const;
     void ToggleBlocker(bool on);
     bool IsAnyMoving() const;
-    // Runs the pending completions of skipped motions; true when there were any.
+    // Numbers a completion when its motion begins; the answer files it when the motion ends.
+    std::function<void()> Deferred(std::function<void()> fn);
+    // Runs the completions filed so far in the order their motions began; true when there were any.
     bool FlushMotions();
     // One gravity pass and one hit pass with every motion completed at once (skipAnimations);
     // repeats until the board rests and answers the number of passes that changed something.

@@ -207,13 +207,18 @@ UnitBase* PanelGame::MergeTo(UnitBase* unit, Engine::Vector3 pos, std::function<
     Engine::Ref<PanelGame> me(this);
     auto done = [this, me, self, onFinished = std::move(onFinished)] {
         if (!me) return;
-        if (UnitBase* u = self.get()) RemoveFromBoard(u);
+        if (UnitBase* u = self.get()) {
+            u->isPlayingTween = false;
+            RemoveFromBoard(u);
+        }
         if (onFinished) onFinished();
     };
+    std::function<void()> filed = Deferred(std::move(done));
     if (skipAnimations) {
-        pendingMotions.push_back(std::move(done));
+        unit->isPlayingTween = true;  // moving until its completion runs, as when animated
+        filed();
     } else {
-        unit->MergeTo(pos, std::move(done));
+        unit->MergeTo(pos, std::move(filed));
     }
     return unit;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "game/analytics/AnalyticHelper.h"
 #include "game/data/GameData.h"
 #include "game/environment/GameEnvironment.h"
@@ -69,38 +70,68 @@ void PanelGame::ClearRemovedUnits() {
     for (auto& r : leaving) model->ReleaseUnit(r.get());
 }
 
+std::function<void()> PanelGame::Deferred(std::function<void()> fn) {
+    Engine::Ref<PanelGame> me(this);
+    const uint64_t seq = ++motionSeq;
+    return [this, me, seq, fn = std::move(fn)] {
+        if (me) pendingMotions.emplace_back(seq, fn);
+    };
+}
+
 void PanelGame::PlayUnitAnim(UnitBase* unit, const char* state, std::function<void()> then, float delay) {
     if (skipAnimations) {
-        if (then) pendingMotions.push_back(std::move(then));
+        if (!then) return;
+        // Counts as playing until its completion runs, as the animated piece would.
+        unit->isPlayingAnim = true;
+        Engine::Ref<UnitBase> self(unit);
+        Deferred([self, then = std::move(then)] {
+            if (UnitBase* u = self.get()) u->isPlayingAnim = false;
+            then();
+        })();
         return;
     }
-    unit->PlayAnim(state, std::move(then), delay);
+    unit->PlayAnim(state, then ? Deferred(std::move(then)) : nullptr, delay);
 }
 
 void PanelGame::MoveUnitTo(UnitBase* unit, int x, int y) {
-    Engine::Vector3 to(model->GetRealX(x), model->GetRealY(y), unit->transform()->localPosition().z);
+    Engine::Transform* t = unit->transform();
+    Engine::Vector3 to(model->GetRealX(x), model->GetRealY(y), t->localPosition().z);
     Engine::Ref<UnitBase> self(unit);
+    // The fall takes its new action id with the pass, not when its tween happens to end.
+    std::function<void()> done = Deferred([self] {
+        UnitBase* u = self.get();
+        if (!u) return;
+        u->isPlayingTween = false;
+        u->IncrActionId();
+    });
     if (skipAnimations) {
-        unit->transform()->localPosition(to);
-        // The move's completion takes a new action id, as the animated move does.
-        pendingMotions.push_back([self] {
-            if (UnitBase* u = self.get()) u->IncrActionId();
-        });
+        t->localPosition(to);
+        unit->isPlayingTween = true;
+        done();
         return;
     }
-    unit->MoveTo(to, [self](bool) {
-        if (UnitBase* u = self.get()) u->PlayAnim(UnitBase::ANIM_STATE_DROP_AUTO);
+    unit->ClearMotion_Tween();
+    unit->isPlayingTween = true;
+    unit->tweenMove = Engine::Tweens::NewSequence();
+    unit->tweenMove.SetTarget(static_cast<const Engine::Object*>(unit));
+    unit->tweenMove.Insert(0, Engine::Tweens::LocalMove(t, to, unit->tweenMoveDuration).SetEase(unit->tweenMoveEase));
+    unit->tweenMove.OnComplete([self, done] {
+        UnitBase* u = self.get();
+        if (!u) return;
+        u->isPlayingTween = false;
+        done();
+        u->PlayAnim(UnitBase::ANIM_STATE_DROP_AUTO);
     });
 }
 
 bool PanelGame::FlushMotions() {
     if (pendingMotions.empty()) return false;
-    // Completions may begin further motions (a merge's level-up animation); those run after.
-    for (size_t i = 0; i < pendingMotions.size(); ++i) {
-        auto fn = std::move(pendingMotions[i]);
-        if (fn) fn();
-    }
+    auto ready = std::move(pendingMotions);
     pendingMotions.clear();
+    std::stable_sort(ready.begin(), ready.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    // Completions may begin further motions (a merge's level-up animation): those run next round.
+    for (auto& [seq, fn] : ready)
+        if (fn) fn();
     return true;
 }
 
@@ -208,14 +239,19 @@ Engine::Task<> PanelGame::WaitEndOfMovingAsync() {
     const Engine::CancelToken token = turnToken;
     for (;;) {
         co_await Engine::Tasks::Yield(token);
-        FlushMotions();
+        // Skipped motions end at once: their rounds run back to back.
+        if (skipAnimations)
+            while (FlushMotions()) {
+            }
         int a = 0, b = 0;
         for (const auto& r : model->units)
             if (UnitBase* u = r.get(); u && u->isMoving()) ++a;
         for (const auto& r : model->removedUnits)
             if (UnitBase* u = r.get(); u && u->isMoving()) ++b;
+        // The board acts only once every motion of the round has ended.
+        if (a + b == 0 && FlushMotions()) continue;
         if (b == 0 && !model->removedUnits.empty()) ClearRemovedUnits();
-        if (a + b == 0 && pendingMotions.empty()) break;
+        if (a + b == 0) break;
     }
     model->ReorderUnits(nullptr, false);
     SaveGameStatus();
@@ -239,7 +275,8 @@ Engine::Task<> PanelGame::RunPasses() {
 int PanelGame::ResolveBoardNow() {
     int passes = 0;
     auto settle = [this] {
-        FlushMotions();
+        while (FlushMotions()) {
+        }
         ClearRemovedUnits();
     };
     settle();

@@ -179,3 +179,29 @@ TEST_F(Turn, DestroyingTheScreenMidTurnEndsTheTurnWithoutTouchingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Motions completed at once must resolve a board exactly as the animated turn does.
+TEST_F(Turn, SkippedMotionsResolveABoardAsTheAnimatedTurnDoes) {
+    const std::string board =
+        Rows({". . . . .", "1 . 2 . 3", "2 2 1 . 3", "1 3 3 c1 2", "4 1 2 h 2", "1 1 4 3 2", "2 4 1 1 3"});
+    SetBoard(board);
+    game->CheckMove(nullptr).Forget();
+    RunTurn();
+    const std::string animated = Board();
+    const int score = GameData::instance()->GetScore();
+
+    game->RemoveUnits(-1);
+    game->unitQueue.clear();
+    UnitBase::ResetInitialHash();
+    game->random.Seed(7);
+    game->skipAnimations = true;
+    SetBoard(board);
+    const int passes = game->ResolveBoardNow();
+    EXPECT_GT(passes, 2);
+    EXPECT_EQ(Board(), animated);
+    EXPECT_GT(GameData::instance()->GetScore(), score);
+}
+
+}  // namespace
