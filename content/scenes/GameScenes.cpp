@@ -65,7 +65,6 @@ void BuildGame() {
     cam->fitWidth = Camera::kUiWidth;
     cam->clearFlags = CameraClearFlags::Nothing;
     cam->depth = 1;
-    cam->cullingMask = 1u << kUi;
     camGo->AddComponent<UICamera>();
 
     GameObject* blocker = Tavix::PrefabUtil::Instantiate(std::string(PlayScreenTemplates::kBlocker), uiRoot->transform());

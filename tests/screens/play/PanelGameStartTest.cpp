@@ -143,3 +143,19 @@ TEST_F(PanelGameVisit, AttendanceWaitsForTheFirstClearAndOncePerDayStartsAtDayOn
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped table may lack a panel: the flow goes on as if it had closed at once.
+TEST_F(PanelGameStart, AMissingGameOverPanelCountsAsClosedAndTheGameRestarts) {
+    ASSERT_TRUE(UntilPlayable());
+    std::erase_if(Tavix::PanelPrefabs::instance()->prefabs, [](const auto& row) { return row.name == "game_over"; });
+    game->OnGameOver();
+    EXPECT_FALSE(Game::isStarted);
+    ASSERT_TRUE(StepUntil([] { return Game::isStarted; }, 300)) << "restarted";
+    ASSERT_TRUE(UntilPlayable());
+    EXPECT_EQ(game->stage, 1);
+    EXPECT_FALSE(game->env->overlay->gameObject()->activeSelf());
+}
+
+}  // namespace
