@@ -1,0 +1,5 @@
+#pragma once
+#include "screens/options/VPanelOption.h"
+
+// The option menu ("option"), opened from the title and from the pause menu.
+class PanelOption : public VPanelOption {};
