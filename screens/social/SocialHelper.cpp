@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/analytics/AnalyticHelper.h"
+#include "game/data/GameDataHooks.h"
+#include "screens/social/SocialAchieveKeys.h"
 #include "services/social/SocialControl.h"
 #include "ui/navigation/UINavigationController.h"
 #include "ui/navigation/UIPanelController.h"
@@ -58,4 +60,10 @@ void SocialHelper::OpenLeaderboard(UINavigationController* navigationController)
 
 void SocialHelper::OpenAchievement(UINavigationController* navigationController) {
     Open(navigationController, &SocialControl::ShowAchievements);
+}
+
+void SocialHelper::InstallHooks() {
+    GameDataHooks::reportBestScore = [](int score) {
+        SocialControl::instance()->SetScore(SocialAchieveKeys::LEADER_SCORE, score);
+    };
 }

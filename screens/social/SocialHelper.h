@@ -12,4 +12,6 @@ struct SocialHelper final {
 
     static void OpenLeaderboard(Tavix::UINavigationController* navigationController);
     static void OpenAchievement(Tavix::UINavigationController* navigationController);
+    // Connects the data store's new best scores to the best-score leaderboard; once at start-up.
+    static void InstallHooks();
 };

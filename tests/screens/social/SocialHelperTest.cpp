@@ -3,6 +3,8 @@
 
 #include "engine/sdk/games/GameServicesScreen.h"
 #include "engine/core/Resources.h"
+#include "game/data/GameData.h"
+#include "game/data/GameDataHooks.h"
 #include "screens/base/PanelBase.h"
 #include "screens/social/SocialAchieveKeys.h"
 #include "screens/social/SocialHelper.h"
@@ -103,6 +105,21 @@ TEST_F(SocialHelperTest, AMissingWaitPanelLeavesTheMenu) {
     EXPECT_EQ(TopType(), "menu");
     EXPECT_EQ(nav->panelCount(), 2);
     EXPECT_FALSE(Blocked());
+}
+
+// A new best score of a run reaches the best-score leaderboard once the hook is installed.
+TEST_F(SocialHelperTest, BestScoresReachTheLeaderboard) {
+    SignIn();
+    SocialHelper::InstallHooks();
+    GameData* data = GameData::instance();
+    data->ResetInGameData();
+    data->SetScore(data->GetScoreBest() + 1234);
+    data->UpdateBestScore();
+    Run(0.5f);
+    GameDataHooks::reportBestScore = nullptr;
+    auto ranked = Engine::GameServices::Ranked(SocialAchieveKeys::LEADER_SCORE);
+    ASSERT_EQ(ranked.size(), 1u);
+    EXPECT_EQ(ranked[0].value, data->GetScoreBest());
 }
 
 TEST(SocialAchieveKeysTest, TenThresholdsPerTableAnd31DistinctIds) {
