@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/G.h"
+#include "game/settings/GameSettings.h"
+#include "screens/gameover/PanelGameOver.h"
+#include "screens/offers/WidgetProductBuyMoney.h"
+#include "screens/rewards/PanelWorld.h"
+
+namespace {
+
+class GameOverTest : public PanelWorld {
+protected:
+    PanelGameOver* OpenAfter(int revives) {
+        Data().ResetReviveCount(revives);
+        auto* p = Push<PanelGameOver>("game_over");
+        result = Listen<bool>(p);
+        Opened();
+        return p;
+    }
+    std::shared_ptr<Result<bool>> result;
+};
+
+TEST_F(GameOverTest, OffersFollowRevivesLeftAndTheNetwork) {
+    struct Case {
+        int revives;
+        bool online;
+        bool ad, coin, coinOnly, exit;
+    };
+    for (Case c : {Case{0, true, true, true, false, false}, Case{2, true, true, true, false, false},
+                   Case{3, true, false, false, true, false}, Case{4, true, false, false, false, true},
+                   Case{0, false, false, false, true, false}, Case{2, false, false, false, true, false}}) {
+        Engine::Network::OverrideReachable(c.online);
+        auto* p = OpenAfter(c.revives);
+        std::string at = "revives " + std::to_string(c.revives) + (c.online ? " online" : " offline");
+        EXPECT_EQ(Shown(p->btnAd), c.ad) << at;
+        EXPECT_EQ(Shown(p->btnCoin), c.coin) << at;
+        EXPECT_EQ(Shown(p->btnCoinOnly), c.coinOnly) << at;
+        EXPECT_EQ(Shown(p->btnExit), c.exit) << at;
+        EXPECT_TRUE(Shown(p->btnClose)) << at;
+        nav->PopPanel(p);
+        Run(0.2f);
+    }
+}
+
+TEST_F(GameOverTest, CoinPriceFollowsTheRevivesUsed) {
+    struct Case {
+        int revives;
+        const char* price;
+    };
+    for (Case c : {Case{0, "100"}, Case{1, "200"}, Case{2, "500"}, Case{3, "1,000"}, Case{7, "1,000"}}) {
+        auto* p = OpenAfter(c.revives);
+        auto* coin = dynamic_cast<WidgetProductBuyMoney*>(p->btnCoinOnly.get());
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(Text(coin->lblPrice), c.price) << c.revives;
+        nav->PopPanel(p);
+        Run(0.2f);
+    }
+}
+
+TEST_F(GameOverTest, CoinReviveSpendsThePriceCountsTheReviveAndHandsBackTrue) {
+    SetCoins(150);
+    auto* p = OpenAfter(0);
+    p->btnCoin->Click();
+    Run(1.0f);
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_TRUE(result->value);
+    EXPECT_EQ(Data().GetReviveCount(), 1);
+    EXPECT_EQ(Data().GetCoin(), 50);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"STAGE_RESULT_FAIL_ACTION revive", "USE", "BUY",
+                                                  "USE", "STAGE_CONTINUE"}));
+}
+
+TEST_F(GameOverTest, TooFewCoinsOrAnUnwatchedVideoLeaveThePanelAndTheCountAlone) {
+    SetCoins(99);
+    auto* p = OpenAfter(0);
+    p->btnCoin->Click();
+    ASSERT_EQ(TopType(), "need_coin");
+    Opened();
+    Top()->GoBack();
+    Run(1.0f);
+    p->btnAd->Click();
+    Opened();
+    ads->Answer(false);
+    Run(1.0f);
+    EXPECT_EQ(TopType(), "game_over");
+    EXPECT_EQ(result->calls, 0);
+    EXPECT_EQ(Data().GetReviveCount(), 0);
+    EXPECT_EQ(Data().GetCoin(), 99);
+
+    p->btnAd->Click();  // watched this time
+    Opened();
+    ads->Answer(true);
+    Run(1.5f);
+    EXPECT_TRUE(result->value);
+    EXPECT_EQ(Data().GetReviveCount(), 1);
+}
+
+TEST_F(GameOverTest, BackKeyHandsBackFalseAndExitHandsBackNothing) {
+    auto* p = OpenAfter(4);
+    p->GoBack();
+    Run(1.0f);
+    EXPECT_EQ(result->calls, 1);
+    EXPECT_FALSE(result->value);
+
+    G::isPaused = true;
+    p = OpenAfter(4);
+    Click(p->btnExit.get());
+    Click(p->btnClose.get());  // a second way out in the same frame changes nothing more
+    EXPECT_EQ(result->calls, 0) << "leaving changes the scene without closing the panel";
+    EXPECT_FALSE(G::isPaused);
+    EXPECT_EQ(Events(), std::vector<std::string>{"STAGE_RESULT_FAIL_ACTION exit"});
+}
+
+TEST_F(GameOverTest, EveryGameOverCountsTowardsThePromotion) {
+    int before = Data().GetCrossPromotionCount("common");
+    nav->PopPanel(OpenAfter(0));
+    OpenAfter(0);
+    EXPECT_EQ(Data().GetCrossPromotionCount("common"), before + 2);
+}
+
+}  // namespace
