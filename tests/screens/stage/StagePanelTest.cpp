@@ -30,7 +30,9 @@ TEST_F(StageTest, SkipOffersOpenAsTheirGoalsAreCleared) {
         EXPECT_EQ(Shown(p->widLockedBuyStage2.get()), !c.second) << c.lastCleared;
         EXPECT_EQ(Shown(p->btnCoin_BuyStage3), c.third) << c.lastCleared;
         EXPECT_EQ(Shown(p->widLockedBuyStage3.get()), !c.third) << c.lastCleared;
-        if (c.third) EXPECT_EQ(p->btnCoin_BuyStage3->product.price, (Money{MoneyType::coin, 300}));
+        if (c.third) {
+            EXPECT_EQ(p->btnCoin_BuyStage3->product.price, (Money{MoneyType::coin, 300}));
+        }
         nav->PopPanel(p);
         Run(0.2f);
     }
