@@ -1,5 +1,6 @@
 #include "content/templates/MetaTemplates.h"
 
+#include "content/templates/PictureTextures.h"
 #include "engine/core/Resources.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIScrollView.h"
@@ -20,6 +21,7 @@ void MetaTemplates::Register() {
         {"attend", "UI/PanelAttend", &BuildAttend},
         {"book", "UI/PanelBook", &BuildBook},
     };
+    PictureTextures::Register();
     Resources::RegisterTemplate(kShopRow, &BuildShopChefItem);
     Resources::RegisterTemplate(kBookItem, &BuildBookItem);
     auto* table = Tavix::PanelPrefabs::instance();

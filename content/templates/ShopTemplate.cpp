@@ -29,7 +29,7 @@ constexpr int kCell = 260;
 void Balance(Transform* parent, Vector3 pos) {
     UISprite* pill = PanelKit::Sprite(parent, "Coins", "pnl_pill", 320, 90, pos, 3, true);
     PanelKit::Sprite(pill->transform(), "Coin", "SkillCoin", 76, 76, {-118, 2, 0}, 4, false, PanelKit::kGameAtlas);
-    UILabel* amount = PanelKit::Label(pill->transform(), "Amount", "0", 46, {28, 4, 0}, 5, PanelKit::Brown(), 220);
+    UILabel* amount = PanelKit::Label(pill->transform(), "Amount", "0", 46, {28, 4, 0}, 5, PanelKit::White(), 220);
     GameObject* go = amount->gameObject();
     go->SetActive(false);  // the binding reads its key when it wakes
     auto* bind = go->AddComponent<Tavix::BindUILabel>();
@@ -54,7 +54,7 @@ ShopChefItemCol* Cell(Transform* row, int k) {
     PanelKit::Sprite(locked->transform(), "Lock", "pnl_icon_lock", 84, 96, {0, 20, 0}, 2);
     PanelKit::Label(locked->transform(), "Text", "@chef.locked", 34, {0, -80, 0}, 3, PanelKit::White(), 230);
     for (GameObject* look : {normal, selected})
-        col->texUnit.emplace_back(PanelKit::Texture(look->transform(), "Chef", 210, 210, {0, 4, 0}, 2));
+        col->texUnit.emplace_back(PanelKit::Texture(look->transform(), "Chef", 196, 210, {0, 10, 0}, 2));
     PanelKit::Label(selected->transform(), "Text", "@chef.selected", 32, {0, -104, 0}, 3, PanelKit::Brown(), 230);
     UISprite* mark = PanelKit::Sprite(t, "New", "Shop_new", 92, 92, {96, 96, 0}, 3);
     PanelKit::Label(mark->transform(), "Text", "NEW", 24, {0, 2, 0}, 4, PanelKit::White(), 90);

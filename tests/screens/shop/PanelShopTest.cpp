@@ -4,6 +4,7 @@
 
 #include "MetaWorld.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UITexture.h"
 #include "game/settings/Constants.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/offers/WidgetProductBuy.h"
@@ -211,6 +212,27 @@ TEST_F(ShopTest, TapsOnCellsAndTheNewMark) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->isNew);
     EXPECT_FALSE(Shown(fresh->widNewMark[0]));
+}
+
+// A recycled cell that showed one chef never keeps that picture for another: a locked chef drawn
+// later gets its own picture even though the cell's id did not change.
+TEST_F(ShopTest, ACellShowsThePictureOfItsOwnChef) {
+    auto* go = Engine::GameObject::Create("Cell");
+    auto* col = go->AddComponent<ShopChefItemCol>();
+    auto* tex = Engine::GameObject::Create("Chef", go->transform())->AddComponent<Engine::UITexture>();
+    col->texUnit.emplace_back(tex);
+    auto picture = [](int id) { return GameData::GetChefThumbnail(id).get(); };
+    ASSERT_NE(picture(3), nullptr);
+    ASSERT_NE(picture(3), picture(5));
+
+    data()->AddChef(3);
+    col->Init(3, nullptr);
+    EXPECT_EQ(tex->mainTexture(), picture(3));
+    col->Init(5, nullptr);  // locked: no picture of its own yet
+    EXPECT_FALSE(col->isUnlocked);
+    data()->AddChef(5);
+    col->Init(5, nullptr);
+    EXPECT_EQ(tex->mainTexture(), picture(5));
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "content/templates/PictureTextures.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Svg.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+struct Family {
+    const char* prefix;  // resource path up to the picture's name
+    const char* folder;  // art folder holding <name>.svg
+};
+
+constexpr Family kFamilies[] = {
+    {"Texture/Chef/", "Chef"},
+    {"Sprites/Nokra1/", "Game"},
+};
+
+// Names are plain file stems, so a path can never reach outside the art folder.
+bool IsPlainName(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+std::shared_ptr<Engine::Asset> Load(const std::string& path) {
+    for (const Family& f : kFamilies) {
+        std::string prefix = f.prefix;
+        if (path.rfind(prefix, 0) != 0) continue;
+        std::string name = path.substr(prefix.size());
+        if (!IsPlainName(name)) return nullptr;
+        std::filesystem::path file = std::filesystem::path(Engine::Resources::contentRoot()) / "art" / f.folder / (name + ".svg");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+        try {
+            // Kept by the resource cache while in use.
+            return std::make_shared<Engine::Texture>(Engine::Svg::RasteriseFile(file, 1.0f));
+        } catch (const std::exception& e) {
+            Engine::Log::Error("[PictureTextures] Load:: " + path + ": " + e.what());
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PictureTextures::Register() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    Engine::Resources::AddLoader(&Load);
+}
