@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/environment/GameEnvironment.h"
 #include "game/units/UnitBase.h"
+#include "screens/items/PanelItemUse.h"
 #include "screens/play/PanelGame.h"
 #include "ui/navigation/UINavigationController.h"
 
@@ -41,6 +42,7 @@ void PanelGame::CheckItemMode() {
     }
     panel->AddOnClose(this, "OnClose_PanelItemUse", &PanelGame::OnClose_PanelItemUse);
     if (initItemUse) initItemUse(panel, model.get());
+    else if (auto* aim = dynamic_cast<PanelItemUse*>(panel)) aim->Init(model.get());
     if (!model->keepedUnit()) model->SetKeepedUnit();
 }
 

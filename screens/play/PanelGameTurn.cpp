@@ -50,8 +50,8 @@ void PanelGame::SpawnVfxEffect(VfxEffectType type, Engine::Vector3 pos, int leve
 }
 
 bool PanelGame::IsOnBoard(const UnitBase* unit) const {
-    return unit && std::any_of(model->units.begin(), model->units.end(),
-                               [unit](const Engine::Ref<UnitBase>& r) { return r.get() == unit; });
+    // The model finds a hash among its board list only.
+    return unit && unit->hash > 0 && model->GetUnitByHash(unit->hash) == unit;
 }
 
 bool PanelGame::RemoveFromBoard(UnitBase* unit) {
