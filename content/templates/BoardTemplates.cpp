@@ -183,7 +183,9 @@ GameObject* BuildBoardScene() {
     GameObject* cells = TemplateKit::Child(canvas->transform(), "TouchCells");
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 5; ++x)
-            TemplateKit::Sprite(cells->transform(), "Cell", "Game", "touch_cell", kBoardOrder + 20,
+            // Named "x_y" by board cell: the aiming panel reads the target from the name.
+            TemplateKit::Sprite(cells->transform(), std::to_string(x) + "_" + std::to_string(y), "Game", "touch_cell",
+                                kBoardOrder + 20,
                                 {static_cast<float>(x), static_cast<float>(6 - y), 0});
     cells->SetActive(false);
     env->widTouchCells = Ref<GameObject>(cells);

@@ -13,6 +13,7 @@
 #include "engine/widgets/UISprite.h"
 #include "engine/widgets/UIWidget.h"
 #include "screens/base/PanelGameLoading.h"
+#include "screens/items/VWidgetUseItem.h"
 #include "screens/play/PanelGame.h"
 #include "ui/binding/BindUILabel.h"
 #include "ui/binding/BindUIProgressBar.h"
@@ -103,20 +104,24 @@ void BuildUserLevel(Transform* hud) {
     barGo->SetActive(true);
 }
 
-// The item buttons area: the item counts over their pictures (the item buttons themselves come
-// with the item screens).
-void BuildItemArea(Transform* hud) {
+// The item buttons area: the bomb button offers a video while none is owned, the shuffle button
+// refills after a timer; each shows its count.
+void BuildItemArea(Transform* hud, PanelGame* panel) {
     GameObject* area = Child(hud, "ItemButtons", {0, -860, 0});
     struct Item {
         const char* name;
-        const char* sprite;
+        const char* widget;
         const char* key;
         float x;
-    } items[] = {{"Bomb", "SkillBomb", "ITEM_BOMB", -120}, {"LevelUp", "SkillLevelup", "ITEM_LEVEL_UP", 120}};
+    } items[] = {{"Bomb", "UI/WidgetUseItemN", "ITEM_BOMB", -120}, {"LevelUp", "UI/WidgetUseItemT", "ITEM_LEVEL_UP", 120}};
     for (const Item& it : items) {
         GameObject* slot = Child(area->transform(), it.name, {it.x, 0, 0});
-        Sprite(slot->transform(), "Picture", "Game", it.sprite, 130, 130, {}, 2);
-        BoundLabel(slot->transform(), "Count", it.key, "{0}", 36, {48, -48, 0}, 4, kCream, false, 120);
+        if (auto prefab = Resources::Load<Prefab>(it.widget)) {
+            GameObject* button = prefab->Instantiate(slot->transform());
+            button->SetActive(true);
+            panel->btnUseItem.emplace_back(button->GetComponent<VWidgetUseItem>());
+        }
+        BoundLabel(slot->transform(), "Count", it.key, "{0}", 36, {48, -48, 0}, 14, kCream, false, 120);
     }
 }
 
@@ -138,7 +143,7 @@ GameObject* BuildPanelGame() {
 
     panel->btnPause = Ref<UIButton>(Button(hud, "BtnPause", "II", 120, 110, {-465, 860, 0}, 2));
     panel->btnShop = Ref<UIButton>(Button(hud, "BtnShop", "Shop", 150, 110, {455, 860, 0}, 2));
-    BuildItemArea(hud);
+    BuildItemArea(hud, panel);
 
     UIButton* report = Button(hud, "BtnReport", "Report", 170, 80, {440, -880, 0}, 2);
     Ref<PanelGame> self(panel);

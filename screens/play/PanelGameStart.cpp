@@ -25,7 +25,9 @@
 #include "runtime/device/VibrationControl.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/base/PanelGameLoading.h"
+#include "screens/items/VWidgetUseItem.h"
 #include "screens/play/PanelGame.h"
+#include "screens/tutorial/PanelTutorial.h"
 #include "services/achievements/AchieveControl.h"
 #include "services/debug/DebugControl.h"
 #include "services/social/SocialControl.h"
@@ -161,7 +163,17 @@ void PanelGame::FlowInit_Start() {
         Engine::EventDelegate::Add(b->onClick, Engine::EventDelegate::Bind(this, "OnClick_Pause", &PanelGame::OnClick_Pause));
     if (auto* b = btnShop.get())
         Engine::EventDelegate::Add(b->onClick, Engine::EventDelegate::Bind(this, "OnClick_Shop", &PanelGame::OnClick_Shop));
-    // The item buttons arrive with their own screen; until then the list stays empty.
+    Engine::Ref<PanelGame> self(this);
+    for (auto& ref : btnUseItem) {
+        VWidgetUseItem* item = ref.get();
+        if (!item) continue;
+        // Whether items may be used now; the kind asked about does not matter.
+        item->Init([self](ProductItemType) {
+            PanelGame* p = self.get();
+            return p && p->CanUseItem();
+        });
+        item->onUse().AddListener(Tavix::Relays::Listener<ProductItemType>(this, &PanelGame::OnUseItem));
+    }
     FlowInit_Agreement();
 }
 
@@ -225,8 +237,12 @@ void PanelGame::InitGame() {
         GameData::instance()->SetGameData(kTutorialGameData);
         p->StartGame(true);
     };
-    if (auto* panel = PushPanel("tutorial")) Engine::EventDelegate::Add(panel->onClose, onClosed, true);
-    else onClosed();
+    if (auto* panel = PushPanel("tutorial")) {
+        Engine::EventDelegate::Add(panel->onClose, onClosed, true);
+        if (auto* tutorial = dynamic_cast<PanelTutorial*>(panel)) tutorial->Init(env.get());
+    } else {
+        onClosed();
+    }
 }
 
 // ---------------------------------------------------------------- screen state

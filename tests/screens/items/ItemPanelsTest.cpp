@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "content/templates/BoardTemplates.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/environment/GameEnvironment.h"
 #include "engine/widgets/UIProgressBar.h"
 #include "engine/widgets/UIWidget.h"
 #include "game/model/GameModel.h"
@@ -192,6 +196,40 @@ TEST_F(ItemPanels, TheOtherItemsLookSwitchesToItWhenItIsOwnedAndUsable) {
     Frame();
     EXPECT_TRUE(receiver->called);
     EXPECT_NE(receiver->target, nullptr);
+}
+
+TEST_F(ItemPanels, ATapOnTheBoardPicksTheTouchCellUnderIt) {
+    BoardTemplates::Register();
+    Engine::GameObject* board = Engine::Resources::Load<Engine::Prefab>(BoardTemplates::kBoardScene)->Instantiate();
+    board->SetActive(true);
+    auto* env = board->GetComponent<GameEnvironment>();
+    Frame();
+    Own(ProductItemType::bomb, 1);
+    TestUnit* block = Add('2', 4, 6);
+    Add('3', 2, 0);
+    PanelItemUse* panel = Aim(ProductItemType::bomb);
+    auto* cam = env->cameraRoot->gameObject()->GetComponentInChildren<Engine::Camera>();
+    auto screenOf = [&](const std::string& cell) {
+        Engine::GameObject* c = nullptr;
+        for (int i = 0; i < env->widTouchCells->childCount(); ++i)
+            if (env->widTouchCells->childAt(i)->name() == cell) c = env->widTouchCells->childAt(i);
+        EXPECT_NE(c, nullptr) << cell;
+        Engine::Vector3 s = cam->WorldToScreenPoint(c->transform()->position());
+        return Engine::Vector2{s.x + 3, s.y - 2};
+    };
+    EXPECT_EQ(panel->PickCell(screenOf("4_6")), nullptr) << "the cells are hidden until the screen shows them";
+    env->ToggleTouchCells(true);
+    for (const char* name : {"0_0", "4_6", "2_3"}) {
+        Engine::GameObject* picked = panel->PickCell(screenOf(name));
+        ASSERT_NE(picked, nullptr) << name;
+        EXPECT_EQ(picked->name(), name);
+    }
+    Engine::Gesture tap;
+    tap.type = Engine::GestureType::SimpleTap;
+    tap.position = screenOf("4_6");
+    panel->OnGesture_SimpleTap(tap);
+    Frame();
+    EXPECT_EQ(receiver->target, block);
 }
 
 TEST_F(ItemPanels, TimerButtonRefillsAfterThreeMinutesOfPlayAndRestartsWhenAnItemArrives) {
