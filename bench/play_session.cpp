@@ -1,0 +1,113 @@
+// A scripted ten-minute game on the play scene at 540 x 960 on the software renderer: fixed
+// 1/60 s steps, a move and a drop every few seconds, panels answered with the back key after a
+// second. Reports the CPU time of whole frames (update, turn, tweens, drawing): p50, p99 and the
+// worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/HeadlessSdl.h"
+#include "content/language/LanguagePack.h"
+#include "content/scenes/GameScenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefStore.h"
+#include "game/data/GameData.h"
+#include "screens/play/PanelGame.h"
+#include "ui/animation/WidgetAnimationBindings.h"
+#include "ui/localisation/LanguageSettings.h"
+#include "ui/navigation/PanelPrefabs.h"
+#include "ui/navigation/UINavigationController.h"
+
+using namespace Engine;
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+PanelGame* FindGame() {
+    auto* nav = Tavix::UINavigationController::instance();
+    return nav ? dynamic_cast<PanelGame*>(nav->GetPanel(Tavix::PanelPrefabs::STATIC)) : nullptr;
+}
+
+void BM_PlaySession(benchmark::State& state) {
+    Log::SetEcho(false);
+    auto dir = std::filesystem::temp_directory_path() / "merge-crates-bench-play";
+    std::filesystem::remove_all(dir);
+    DataFolder::SetPath(dir);
+    PrefStore::SetCurrent(PrefStore::InMemory());
+    World world;
+    Display display(BenchSdl::MakeBackend());
+    display.LoadArt(std::filesystem::path(Resources::contentRoot()) / "art",
+                    std::filesystem::temp_directory_path() / "merge-crates-bench-art");
+    LanguagePack::Register();
+    Tavix::LanguageSettings::instance()->Init();
+    Tavix::WidgetAnimationBindings::Install();
+    GameData::instance()->SetTutorialFlag("tutorial_show");
+    GameScenes::Register();
+    GameScenes::LoadFirst(GameScenes::kGame);
+
+    // Start-up (scene build, loading screen) is not play: frames count from the first ready board.
+    for (int i = 0; i < 600; ++i) {
+        PanelGame* g = FindGame();
+        if (g && g->isReady) break;
+        world.Step(1.0f / 60.0f);
+    }
+
+    constexpr int kFrames = 10 * 60 * 60;
+    std::mt19937 rng(7);
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    int drops = 0, panelsAnswered = 0, panelFrames = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < kFrames; ++f) {
+            PanelGame* game = FindGame();
+            auto* nav = Tavix::UINavigationController::instance();
+            if (nav && nav->hasOpenedPanel()) {
+                if (++panelFrames >= 60) {  // a second to read it, then back
+                    panelFrames = 0;
+                    nav->topPanel()->GoBack();
+                    ++panelsAnswered;
+                }
+            } else if (game && f % 150 == 0 && game->CanInteraction()) {
+                int steps = static_cast<int>(rng() % 5) - 2;
+                for (int i = 0; i < std::abs(steps); ++i)
+                    game->DispatchGesture(steps < 0 ? SwipeDirection::Left : SwipeDirection::Right);
+                game->DispatchGesture(SwipeDirection::Down);
+                ++drops;
+            }
+            double t0 = ThreadCpuMs();
+            world.Step(1.0f / 60.0f);
+            ms.push_back(ThreadCpuMs() - t0);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))]; };
+    state.counters["p50_ms"] = at(0.50);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.empty() ? 0.0 : ms.back();
+    state.counters["over_16ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 16.7; }));
+    state.counters["drops"] = drops;
+    state.counters["panels"] = panelsAnswered;
+    state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PlaySession)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return BenchSdl::RunHeadless(argc, argv); }
