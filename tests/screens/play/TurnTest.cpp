@@ -205,3 +205,26 @@ TEST_F(Turn, SkippedMotionsResolveABoardAsTheAnimatedTurnDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The piece in hand falls row by row on its own: each step moves its cell, a coin in its way is
+// collected as it passes, and its landing starts the next turn.
+TEST_F(Turn, APieceFallingOnItsOwnCollectsTheCoinInItsWayAndLandsOnTheBottom) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . c2 . .", ". . . . .", ". . . . .", "1 . . . ."}));
+    game->unitQueue = {UnitData(UnitType::Block, 3)};
+    const int coins = GameData::instance()->GetCoin();
+    game->EndTurnDecide();
+    UnitBase* piece = model().currUnit.get();
+    ASSERT_NE(piece, nullptr);
+    int frames = 0;
+    while (model().currUnit.get() == piece && frames++ < 60 * 20) {
+        world.Step(1.0f / 60.0f);
+        ASSERT_EQ(model().GetCell(piece->x, piece->y), piece->hash) << "the grid follows the fall";
+    }
+    RunTurn();
+    EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . 3 . ."}));
+    EXPECT_EQ(GameData::instance()->GetCoin() - coins, 4);
+}
+
+}  // namespace
