@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/data/GameData.h"
+#include "screens/lists/ListFocus.h"
 
 void BookList::Init() {
     started(false);
@@ -26,11 +27,5 @@ std::shared_ptr<BookList::DataList> BookList::GetBookDataList() {
 }
 
 void BookList::OnFocusItem(Tavix::ScrollViewItemBase* item) {
-    if (!item || item->GetDataId() == curFocusDataId) return;
-    curFocusDataId = item->GetDataId();
-    auto entry = std::dynamic_pointer_cast<BookItem::Data>(item->data());
-    if (!entry) return;
-    // Copies: a handler may clear the callbacks while it runs.
-    if (auto init = onInitialize; !started() && init) init(*entry);
-    if (auto focus = onFocus; focus) focus(*entry);
+    ListFocus::Report<BookItem::Data>(*this, item, curFocusDataId, onInitialize, onFocus);
 }

@@ -4,6 +4,7 @@
 
 #include "game/data/GameData.h"
 #include "game/settings/Constants.h"
+#include "screens/lists/ListFocus.h"
 
 void ShopChefList::Init() {
     started(false);
@@ -38,13 +39,7 @@ std::shared_ptr<ShopChefList::DataList> ShopChefList::GetUnitDataList() {
 }
 
 void ShopChefList::OnFocusItem(Tavix::ScrollViewItemBase* item) {
-    if (!item || item->GetDataId() == curFocusDataId) return;
-    curFocusDataId = item->GetDataId();
-    auto row = std::dynamic_pointer_cast<ShopChefItem::Data>(item->data());
-    if (!row) return;
-    // Copies: a handler may clear the callbacks while it runs.
-    if (auto init = onInitialize; !started() && init) init(*row);
-    if (auto focus = onFocus; focus) focus(*row);
+    ListFocus::Report<ShopChefItem::Data>(*this, item, curFocusDataId, onInitialize, onFocus);
 }
 
 void ShopChefList::OnChanged_ItemState() { UpdateAllItem(); }
