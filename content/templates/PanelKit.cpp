@@ -133,15 +133,19 @@ T* PanelKit::Offer(Transform* parent, const std::string& name, const std::string
     T* offer = go->AddComponent<T>();
     offer->btnBuy = b;
     int icon = h * 11 / 20;
-    float iconX = -w / 2.0f + 30 + icon / 2.0f;
+    float iconX = -w / 2.0f + 24 + icon / 2.0f;
+    float textX = iconX + icon / 2.0f + 8;  // left edge of the text area
+    int textW = static_cast<int>(w / 2.0f - 16 - textX);
+    float textMid = textX + textW / 2.0f;
     if constexpr (std::is_same_v<T, WidgetProductBuyMoney>) {
         Sprite(s->transform(), "Coin", "SkillCoin", icon, icon, {iconX, 4, 0}, depth + 2, false, kGameAtlas);
-        Label(s->transform(), "Text", text, h * 2 / 7, {24, 24, 0}, depth + 2, White(), w - icon - 80);
-        offer->lblPrice = Label(s->transform(), "Price", "0", h * 2 / 5, {24, -16, 0}, depth + 2, White(),
-                                w - icon - 80);
+        Label(s->transform(), "Text", text, h / 5, {textMid, h * 0.2f, 0}, depth + 2, White(), textW);
+        offer->lblPrice = Label(s->transform(), "Price", "0", h / 3, {textMid, -h * 0.1f, 0}, depth + 2, White(), textW);
     } else {
         Sprite(s->transform(), "Video", "pnl_icon_video", icon * 4 / 3, icon, {iconX + 6, 4, 0}, depth + 2);
-        Label(s->transform(), "Text", text, h * 2 / 5, {34, 6, 0}, depth + 2, White(), w - icon - 90);
+        textX += icon / 3.0f;
+        textW = static_cast<int>(w / 2.0f - 16 - textX);
+        Label(s->transform(), "Text", text, h * 2 / 7, {textX + textW / 2.0f, 6, 0}, depth + 2, White(), textW);
     }
     return offer;
 }

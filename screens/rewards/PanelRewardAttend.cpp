@@ -42,6 +42,10 @@ void PanelRewardAttend::Init(const std::vector<ChestProduct>& rewards, int multi
         }
         if (rewards[i].type == ProductItemType::coin) coins += rewards[i].amount;
     }
+    // Slots beyond the rewards are hidden with the icon's holder.
+    for (size_t i = rewards.size(); !single && i < sprRewards.size(); ++i)
+        if (Engine::UISprite* s = sprRewards[i].get())
+            Visibility::Set(s->transform()->parent() ? s->transform()->parent()->gameObject() : s->gameObject(), false);
     coinIncrAmount = Times(coins, multiply);
     coinBurstEnabled = coinIncrAmount > 0;
     SetCoinTotal(GameData::instance()->GetCoin());
