@@ -2,7 +2,10 @@
 // button when no revive is left, and a close button that leaves to the title.
 #include "content/templates/PanelKit.h"
 #include "content/templates/PanelTemplates.h"
+#include "content/templates/TitleTemplates.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "runtime/pool/PrefabUtil.h"
 #include "screens/gameover/PanelGameOver.h"
 #include "screens/offers/WidgetProductBuyAd.h"
 #include "screens/offers/WidgetProductBuyMoney.h"
@@ -32,6 +35,12 @@ GameObject* PanelTemplates::BuildGameOver() {
     panel->btnCoinOnly = coinOnly;
     panel->btnExit = PanelKit::Button(win, "BtnExit", "pnl_btn_green", "@gameover.exit", 460, 150, {0, -190, 0}, 3);
     panel->btnClose = PanelKit::CloseX(win, {400, 420, 0}, 8);
+    // Other games' clip under the window, where the title's scenes provide the widget.
+    if (Engine::Resources::Load<Engine::Prefab>(TitleTemplates::kCrossPromotion)) {
+        GameObject* promo = Tavix::PrefabUtil::Instantiate(std::string(TitleTemplates::kCrossPromotion), win);
+        promo->transform()->localPosition({0, -640, 0});
+        panel->crosspromotion = promo->GetComponent<WidgetCrossPromotion>();
+    }
     for (WidgetProductBuy* o : {static_cast<WidgetProductBuy*>(ad), static_cast<WidgetProductBuy*>(coin),
                                 static_cast<WidgetProductBuy*>(coinOnly)})
         PanelKit::Check(o);

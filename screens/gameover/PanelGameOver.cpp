@@ -84,8 +84,19 @@ void PanelGameOver::OnCompleteBuy(bool success) {
 }
 
 void PanelGameOver::CheckCrossPromotion() {
-    // The promotion widget itself belongs to the title's promotion work; the counter runs here.
     GameData::instance()->IncrCrossPromotionCount(kPromotionLocation);
+    WidgetCrossPromotion* promo = crosspromotion.get();
+    if (!promo) return;
+    Engine::Ref<WidgetCrossPromotion> ref(promo);
+    promo->Init(A::CrossPromotionLocations::result, [ref](bool /*loaded*/) {
+        WidgetCrossPromotion* w = ref.get();
+        if (!w || !GameData::instance()->CanShowCrossPromotion(kPromotionLocation)) return;
+        w->Show(
+            [](bool shown) {
+                if (shown) GameData::instance()->ResetCrossPromotionCount(kPromotionLocation);
+            },
+            false);
+    });
 }
 
 void PanelGameOver::OnStart() {

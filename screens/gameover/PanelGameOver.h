@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "screens/base/PanelBase.h"
 #include "screens/offers/ProductInfo.h"
+#include "screens/title/WidgetCrossPromotion.h"
 #include "engine/widgets/UIButton.h"
 #include "screens/offers/WidgetProductBuy.h"
 
@@ -15,6 +16,7 @@ public:
     Engine::Ref<WidgetProductBuy> btnCoinOnly;
     Engine::Ref<Engine::UIButton> btnExit;
     Engine::Ref<Engine::UIButton> btnClose;
+    Engine::Ref<WidgetCrossPromotion> crosspromotion;
     bool canRevive = false;
 
     void OnAwake() override;
