@@ -1,0 +1,228 @@
+// The whole play scene killed with SIGKILL at random moments while a scripted player drops
+// pieces; after each kill a fresh process starts from the data folder and checks what survived.
+// The default run does a few rounds; TAVIX_KILL_ROUNDS (scripts/test --long) sets more.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "content/language/LanguagePack.h"
+#include "engine/storage/PrefStoreSqlite.h"
+#include "game/save/SavedGame.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
+#include "screens/play/PlayFixture.h"
+#include "tests/kill/JournalBackend.h"
+#include "ui/animation/WidgetAnimationBindings.h"
+#include "ui/localisation/LanguageSettings.h"
+
+namespace {
+
+constexpr const char* kRejectedKey = "_GAMEDATA_REJECTED";
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// Both child programs share the fixture's helpers; the parent process never builds a scene, so
+// each child starts as a fresh game would.
+class GameKill : public PlayFixture {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("kill_test_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    std::filesystem::path StoreFile() const { return dir / "preferences.sqlite"; }
+    std::filesystem::path Journal() const { return dir / "journal"; }
+    std::filesystem::path Report() const { return dir / "report"; }
+
+    // Opens the store as the game does, every write journaled first. False when the file does
+    // not pass its check.
+    bool OpenStore(Engine::PrefMap& entries) {
+        Engine::PrefStoreSqlite::OpenStatus status{};
+        std::string error;
+        auto sqlite = Engine::PrefStoreSqlite::TryOpen(StoreFile(), entries, status, error);
+        if (!sqlite || status != Engine::PrefStoreSqlite::OpenStatus::Ok) return false;
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(
+            std::make_unique<JournalBackend>(std::move(sqlite), Journal()), entries));
+        return true;
+    }
+
+    void StartScene() {
+        Engine::Log::SetEcho(false);
+        Engine::Screen::SetSize(540, 960);
+        Engine::DataFolder::SetPath(dir);
+        G::ResetForTests();
+        ResetNavigation();
+        RegisterPanels();
+        LanguagePack::Register();
+        Tavix::LanguageSettings::instance()->Init();
+        Tavix::WidgetAnimationBindings::Install();
+        GameData::instance()->SetTutorialFlag("tutorial_show");
+        GameScenes::Register();
+        GameScenes::LoadFirst(GameScenes::kGame);
+        world.Step(kDt);
+        game = FindGame();
+    }
+
+    // Drops pieces at random columns through the input path and closes whatever panel opens
+    // (rewards, level-ups, stage starts, game over), until killed.
+    [[noreturn]] void Play(unsigned seed) {
+        Engine::PrefMap entries;
+        if (!OpenStore(entries)) _exit(3);
+        StartScene();
+        std::mt19937 rng(seed);
+        for (;;) {
+            game = FindGame();  // a restart or scene change replaces the panel
+            if (game && game->CanInteraction()) {
+                const int column = static_cast<int>(rng() % 5);
+                Tap(CellScreen(column, 6));
+            } else if (auto* n = nav(); n && n->hasOpenedPanel() && rng() % 20 == 0) {
+                if (auto* top = n->topPanel()) top->GoBack();  // the back key, after a moment
+            }
+            world.Step(kDt);
+        }
+    }
+
+    // The restart after a kill; writes "coins bomb levelup" or the first fault found to the
+    // report and exits with 0 or 1.
+    [[noreturn]] void Check() {
+        std::ofstream report(Report());
+        auto fail = [&](const std::string& why) {
+            report << "FAIL " << why << "\n";
+            report.close();
+            _exit(1);
+        };
+        const auto journal = JournalBackend::Replay(Journal());
+        Engine::PrefMap entries;
+        if (!OpenStore(entries)) fail("the store does not pass its integrity check");
+        // Each write is one transaction, so the file holds the journal up to its last batch or
+        // one short of it: never a part of a batch.
+        const bool whole = entries == journal.last;
+        if (!whole && entries != journal.previous)
+            fail("the store holds a state the game never wrote whole");
+
+        using Tavix::EncryptedPlayerPrefs;
+        for (const auto& [key, value] : entries) {
+            if (!EncryptedPlayerPrefs::IsEncryptedKey(key)) continue;
+            const std::string owner = EncryptedPlayerPrefs::DecryptKey(key);
+            const auto* v = Engine::PrefStore::Current().Find(owner);
+            if (!v) fail("a check value without its entry: " + owner);
+            // A failed check makes a reader fall back to its default, whichever default it is.
+            bool ok = true;
+            switch (Engine::KindOf(*v)) {
+                case Engine::PrefKind::Int:
+                    ok = EncryptedPlayerPrefs::GetInt(owner, 1) != 1 || EncryptedPlayerPrefs::GetInt(owner, 2) != 2;
+                    break;
+                case Engine::PrefKind::Float:
+                    ok = EncryptedPlayerPrefs::GetFloat(owner, 1.5f) != 1.5f ||
+                         EncryptedPlayerPrefs::GetFloat(owner, 2.5f) != 2.5f;
+                    break;
+                case Engine::PrefKind::String:
+                    ok = EncryptedPlayerPrefs::GetString(owner, "\x01") != "\x01" ||
+                         EncryptedPlayerPrefs::GetString(owner, "\x02") != "\x02";
+                    break;
+            }
+            if (!ok) fail("the check value of " + owner + " does not match");
+        }
+
+        GameData* data = GameData::instance();
+        const std::string running = data->GetGameData();
+        int pieces = 0;
+        if (!running.empty()) {
+            try {
+                pieces = static_cast<int>(SavedGame::Read(running, BoardGrid(7, 5, 1.0f)).units.size());
+            } catch (const SavedGameError& e) {
+                fail(std::string("the saved board does not read back: ") + e.what() + ": " + running);
+            }
+        }
+        const int coins = data->GetCoin(), bombs = data->GetItemBomb(), levelUps = data->GetItemLevelUp();
+
+        StartScene();
+        for (int i = 0; i < 240 && !((game = FindGame()) && game->CanInteraction()); ++i) world.Step(kDt);
+        Frames(30);
+        if (EncryptedPlayerPrefs::HasKey(kRejectedKey)) fail("the saved board was refused on restore: " + running);
+        if (data->GetCoin() != coins || data->GetItemBomb() != bombs || data->GetItemLevelUp() != levelUps)
+            fail("restoring the game changed a balance: coins " + std::to_string(coins) + " -> " +
+                 std::to_string(data->GetCoin()));
+        report << "OK " << coins << " " << bombs << " " << levelUps << " " << (whole ? 1 : 0) << " "
+               << (running.empty() ? 0 : 1) << " " << pieces << " " << data->GetScore() << "\n";
+        report.close();
+        _exit(0);
+    }
+
+    template <class F>
+    static int RunChild(F body, std::chrono::milliseconds killAfter) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) body();
+        int status = 0;
+        if (killAfter.count() > 0) {
+            // Poll so a child that dies on its own is seen as such, not as our kill.
+            const auto until = std::chrono::steady_clock::now() + killAfter;
+            while (std::chrono::steady_clock::now() < until) {
+                if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ::kill(pid, SIGKILL);
+        }
+        ::waitpid(pid, &status, 0);
+        return status;
+    }
+};
+
+TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice) {
+    const int rounds = EnvInt("TAVIX_KILL_ROUNDS", 3);
+    const unsigned seed = static_cast<unsigned>(EnvInt("TAVIX_KILL_SEED", 20261229));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> killMs(150, 1500);
+    int lastCoins = -1, lastBombs = -1, lastLevelUps = -1;
+    int cutBatches = 0, savedBoards = 0, maxPieces = 0, maxScore = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
+        const int status = RunChild([&] { Play(seed + static_cast<unsigned>(round)); },
+                                    std::chrono::milliseconds(killMs(rng)));
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the player stopped on its own (status " << status << ")";
+
+        const int check = RunChild([&] { Check(); }, std::chrono::milliseconds(0));
+        std::ifstream in(Report());
+        std::string word, rest;
+        in >> word;
+        std::getline(in, rest);
+        ASSERT_TRUE(WIFEXITED(check) && WEXITSTATUS(check) == 0) << "restart: " << word << rest;
+        std::istringstream figures(rest);
+        int coins = 0, bombs = 0, levelUps = 0, whole = 0, board = 0, pieces = 0, score = 0;
+        figures >> coins >> bombs >> levelUps >> whole >> board >> pieces >> score;
+        maxPieces = std::max(maxPieces, pieces);
+        maxScore = std::max(maxScore, score);
+        // The scripted player buys nothing and uses no item, so no balance may go down.
+        EXPECT_GE(coins, lastCoins);
+        EXPECT_GE(bombs, lastBombs);
+        EXPECT_GE(levelUps, lastLevelUps);
+        lastCoins = coins, lastBombs = bombs, lastLevelUps = levelUps;
+        cutBatches += whole ? 0 : 1;
+        savedBoards += board;
+    }
+    const size_t batches = JournalBackend::Replay(Journal()).batches;
+    std::printf("kill rounds %d: %zu writes, %d kills inside a write, %d restarts onto a saved board "
+                "(at most %d pieces), score up to %d, coins %d\n",
+                rounds, batches, cutBatches, savedBoards, maxPieces, maxScore, lastCoins);
+    EXPECT_GT(batches, 0u) << "the player never wrote anything: nothing was tested";
+}
+
+}  // namespace

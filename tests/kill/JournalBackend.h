@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/storage/PrefStoreBackend.h"
+#include "engine/storage/PrefStoreValue.h"
+
+// A preference backend that appends each write to a journal file before handing it on, one
+// write() per batch, so a process killed at any moment leaves a journal whose replay ends at the
+// store's contents or one batch beyond them.
+class JournalBackend final : public Engine::PrefStoreBackend {
+public:
+    JournalBackend(std::unique_ptr<Engine::PrefStoreBackend> inner, const std::filesystem::path& journal);
+    ~JournalBackend() override;
+    JournalBackend(const JournalBackend&) = delete;
+    JournalBackend& operator=(const JournalBackend&) = delete;
+
+    bool Apply(std::span<const Engine::PrefChange> changes, std::string& error) override;
+    bool Clear(std::string& error) override;
+
+    // The store's contents after the journal's last whole batch and after the one before it,
+    // starting from the empty store. A batch cut short by a kill was never handed on and is left
+    // out.
+    struct Replayed {
+        Engine::PrefMap last;
+        std::optional<Engine::PrefMap> previous;
+        size_t batches = 0;
+    };
+    static Replayed Replay(const std::filesystem::path& journal);
+
+private:
+    void Append(const std::string& record);
+
+    std::unique_ptr<Engine::PrefStoreBackend> inner_;
+    int fd_ = -1;
+};
