@@ -31,7 +31,7 @@ GameObject* MenuTemplates::BuildUseItemN() {
     w->type = ProductItemType::bomb;
     w->btnUse = Ref<UIButton>(ItemButton(root->transform(), "BtnUse", "SkillBomb", 1.0f));
     UIButton* buy = ItemButton(root->transform(), "BtnBuy", "SkillBomb", 0.45f);
-    MenuKit::Label(buy->transform(), "Free", "@offer.free", 34, {0, -62, 0}, 13, MenuKit::kLight, 160, true)
+    MenuKit::Label(buy->transform(), "Free", "@offer.free", 34, {0, 66, 0}, 13, MenuKit::kLight, 160, true)
         ->effectStyle(UILabel::Effect::Outline);
     w->btnBuy = Ref<UIButton>(buy);
     return root;
@@ -44,7 +44,7 @@ GameObject* MenuTemplates::BuildUseItemT() {
     w->type = ProductItemType::levelUp;
     UIButton* use = ItemButton(root->transform(), "BtnUse", "SkillLevelup", 1.0f);
     w->btnUse = Ref<UIButton>(use);
-    w->barTimer = Ref<UIProgressBar>(MenuKit::Bar(root->transform(), "Timer", 150, 24, {0, -100, 0}, 12));
+    w->barTimer = Ref<UIProgressBar>(MenuKit::Bar(root->transform(), "Timer", 130, 20, {0, -72, 0}, 12));
     UISprite* badge = MenuKit::Sprite(use->transform(), "Badge", "Menu_dot", 44, 44, {62, 62, 0}, 13);
     w->widBadge = Ref<GameObject>(badge->gameObject());
     return root;

@@ -15,17 +15,17 @@ namespace {
 // item while the other one is in use, which is itself a button that switches to this item.
 void Slot(Transform* w, const std::string& name, const std::string& sprite, float x,
           Ref<UIButton>& button, Ref<UIWidget>& focus, Ref<UIWidget>& disabled) {
-    UISprite* bg = MenuKit::Sprite(w, "Btn" + name, "Menu_slot", 200, 200, {x, -800, 0}, 4, true);
+    UISprite* bg = MenuKit::Sprite(w, "Btn" + name, "Menu_slot", 170, 170, {x, -860, 0}, 4, true);
     bg->raycastTarget = true;
-    UISprite* icon = MenuKit::Sprite(bg->transform(), "Icon", sprite, 150, 150, {0, 6, 0}, 5);
+    UISprite* icon = MenuKit::Sprite(bg->transform(), "Icon", sprite, 130, 130, {0, 6, 0}, 5);
     icon->atlas(Atlas::Find("Game"));
-    focus = Ref<UIWidget>(MenuKit::Sprite(bg->transform(), "Focus", "Menu_focus", 230, 230, {0, 0, 0}, 6, true));
+    focus = Ref<UIWidget>(MenuKit::Sprite(bg->transform(), "Focus", "Menu_focus", 200, 200, {0, 0, 0}, 6, true));
     button = Ref<UIButton>(bg->gameObject()->AddComponent<UIButton>());
 
-    UISprite* off = MenuKit::Sprite(w, name + "Disabled", "Menu_slot", 200, 200, {x, -800, 0}, 4, true);
+    UISprite* off = MenuKit::Sprite(w, name + "Disabled", "Menu_slot", 170, 170, {x, -860, 0}, 4, true);
     off->raycastTarget = true;
     off->alpha(0.7f);
-    UISprite* offIcon = MenuKit::Sprite(off->transform(), "Icon", sprite, 150, 150, {0, 6, 0}, 5);
+    UISprite* offIcon = MenuKit::Sprite(off->transform(), "Icon", sprite, 130, 130, {0, 6, 0}, 5);
     offIcon->atlas(Atlas::Find("Game"));
     offIcon->color(Color{0.55f, 0.55f, 0.55f, 1});
     off->gameObject()->AddComponent<UIButton>();
@@ -46,8 +46,8 @@ GameObject* MenuTemplates::BuildItemUse() {
                                             MenuKit::kInk, 780)->gameObject();
     p->widMessageBomb = Ref<Transform>(msgBomb->transform());
     p->widMessageLevelUp = Ref<Transform>(msgShuffle->transform());
-    Slot(w, "ItemBomb", "SkillBomb", -130, p->btnItemBomb, p->widItemBombFocus, p->widItemBombDisabled);
-    Slot(w, "ItemLevelUp", "SkillLevelup", 130, p->btnItemLevelUp, p->widItemLevelUpFocus, p->widItemLevelUpDisabled);
-    p->btnClose = Ref<UIButton>(MenuKit::Button(w, "BtnCancel", "Menu_button_red", "@ui.cancel", 300, 100, {360, -800, 0}, 4));
+    Slot(w, "ItemBomb", "SkillBomb", -120, p->btnItemBomb, p->widItemBombFocus, p->widItemBombDisabled);
+    Slot(w, "ItemLevelUp", "SkillLevelup", 120, p->btnItemLevelUp, p->widItemLevelUpFocus, p->widItemLevelUpDisabled);
+    p->btnClose = Ref<UIButton>(MenuKit::Button(w, "BtnCancel", "Menu_button_red", "@ui.cancel", 250, 100, {375, -860, 0}, 4));
     return root;
 }

@@ -61,7 +61,12 @@ UIButton* MenuKit::Button(Transform* parent, const std::string& name, const std:
                           const std::string& key, int w, int h, Vector3 pos, int depth) {
     UISprite* bg = Sprite(parent, name, sprite, w, h, pos, depth, true);
     bg->raycastTarget = true;
-    if (!key.empty()) Label(bg->transform(), "Label", key, h >= 120 ? 52 : 44, {0, 4, 0}, depth + 1, kLight, w - 40, true);
+    if (!key.empty()) {
+        // One line that shrinks to fit: the texts of some languages run longer.
+        UILabel* l = Label(bg->transform(), "Label", key, h >= 120 ? 52 : 42, {0, 4, 0}, depth + 1, kLight, w - 36, true);
+        l->multiLine(false);
+        l->overflowMethod(UILabel::Overflow::ShrinkContent);
+    }
     return bg->gameObject()->AddComponent<UIButton>();
 }
 

@@ -29,32 +29,32 @@ void MenuTemplates::AddSocial(VPanelOption* p, Transform* w, float y, bool withS
         y -= 120;
     }
     p->btnLeaderboard = Ref<UIButton>(
-        MenuKit::Button(w, "BtnLeaderboard", "Menu_button_blue", "@signin.leaderboard", 300, 100, {-160, y, 0}, 4));
+        MenuKit::Button(w, "BtnLeaderboard", "Menu_button_blue", "@signin.leaderboard", 320, 100, {-170, y, 0}, 4));
     p->btnAchievement = Ref<UIButton>(
-        MenuKit::Button(w, "BtnAchievement", "Menu_button_blue", "@option.achievements", 300, 100, {160, y, 0}, 4));
+        MenuKit::Button(w, "BtnAchievement", "Menu_button_blue", "@option.achievements", 320, 100, {170, y, 0}, 4));
 }
 
 GameObject* MenuTemplates::BuildOption() {
     GameObject* root;
     Transform* w;
-    auto* p = MenuKit::Panel<PanelOption>("PanelOption", root, w, 820, 1640);
-    MenuKit::Header(w, "@option.title", 1640);
-    p->btnClose = Ref<UIButton>(MenuKit::CloseButton(w, {370, 790, 0}, 6));
-    float y = AddSettings(p, w, 650);
+    auto* p = MenuKit::Panel<PanelOption>("PanelOption", root, w, 820, 1440);
+    MenuKit::Header(w, "@option.title", 1440);
+    p->btnClose = Ref<UIButton>(MenuKit::CloseButton(w, {370, 690, 0}, 6));
+    float y = AddSettings(p, w, 560);
     p->btnPrivacyPolicy = Ref<UIButton>(
         MenuKit::Button(w, "BtnPrivacy", "Menu_button", "@option.privacy", 560, 100, {0, y - 50, 0}, 4));
     p->btnContact =
-        Ref<UIButton>(MenuKit::Button(w, "BtnContact", "Menu_button", "@option.contact", 300, 100, {-160, y - 170, 0}, 4));
+        Ref<UIButton>(MenuKit::Button(w, "BtnContact", "Menu_button", "@option.contact", 320, 100, {-170, y - 170, 0}, 4));
     p->btnMoreGames = Ref<UIButton>(
-        MenuKit::Button(w, "BtnMoreGames", "Menu_button", "@option.moregames", 300, 100, {160, y - 170, 0}, 4));
-    p->btnRate = Ref<UIButton>(MenuKit::Button(w, "BtnRate", "Menu_button", "@option.rate", 300, 100, {-160, y - 290, 0}, 4));
+        MenuKit::Button(w, "BtnMoreGames", "Menu_button", "@option.moregames", 320, 100, {170, y - 170, 0}, 4));
+    p->btnRate = Ref<UIButton>(MenuKit::Button(w, "BtnRate", "Menu_button", "@option.rate", 320, 100, {-170, y - 290, 0}, 4));
     p->btnCredits =
-        Ref<UIButton>(MenuKit::Button(w, "BtnCredits", "Menu_button", "@option.credits", 300, 100, {160, y - 290, 0}, 4));
+        Ref<UIButton>(MenuKit::Button(w, "BtnCredits", "Menu_button", "@option.credits", 320, 100, {170, y - 290, 0}, 4));
     AddSocial(p, w, y - 410, true);
 
     // Developer controls: shown only while the debug controls are on.
     GameObject* console = GameObject::Create("TEST_Console", w);
-    console->transform()->localPosition({0, y - 650, 0});
+    console->transform()->localPosition({0, y - 640, 0});
     p->TEST_widConsole = Ref<GameObject>(console);
     Transform* c = console->transform();
     p->TEST_btnResetData = Ref<UIButton>(MenuKit::Button(c, "Reset", "Menu_button_red", "@debug.reset", 180, 80, {-285, 0, 0}, 4));
