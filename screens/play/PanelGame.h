@@ -292,10 +292,14 @@ public:
     void OnClick_Pause();
     void OnClick_Shop();
     bool CanOpenPanel();
-    // Pushes a panel by key with its configured backdrop and hands it its start values as the
-    // message "Init" (texts joined by ';'); none (logged) when the key has no template, so a
-    // flow goes on as if the panel had closed at once.
-    Tavix::UIPanelController* PushPanel(const std::string& key, const Engine::MessageArg& init = {});
+    // Pushes a panel by key with its configured backdrop; none (logged) when the key has no
+    // template, so a flow goes on as if the panel had closed at once.
+    Tavix::UIPanelController* PushPanel(const std::string& key);
+    // The panel's own set-up when it is of that type (a stand-in panel takes none).
+    template <class T, class... A>
+    static void InitPanel(Tavix::UIPanelController* panel, A&&... args) {
+        if (auto* p = dynamic_cast<T*>(panel)) p->Init(std::forward<A>(args)...);
+    }
 
     // The gesture subscriptions of InitGame; they end with the screen.
     std::vector<Engine::GestureSubscription> gestureSubscriptions;

@@ -17,7 +17,11 @@
 #include "game/settings/Constants.h"
 #include "game/settings/GameSettings.h"
 #include "game/units/UnitBase.h"
+#include "screens/levelup/PanelLevelUpEven.h"
+#include "screens/levelup/PanelLevelUpOdd.h"
 #include "screens/play/PanelGame.h"
+#include "screens/stage/PanelStageClear.h"
+#include "screens/stage/PanelStageStart.h"
 #include "ui/navigation/PanelPrefabs.h"
 #include "ui/navigation/UINavigationController.h"
 
@@ -36,15 +40,6 @@ void OnCloseOrNow(UIPanelController* panel, std::function<void()> action) {
     else action();
 }
 
-std::string ProductName(ProductItemType t) {
-    switch (t) {
-        case ProductItemType::coin: return "coin";
-        case ProductItemType::bomb: return "bomb";
-        case ProductItemType::levelUp: return "levelUp";
-        default: return "unit";
-    }
-}
-
 UnitBase* FindGoalBlock(const GameModel* model, int goal) {
     if (!model) return nullptr;
     for (auto& r : model->units)
@@ -54,16 +49,14 @@ UnitBase* FindGoalBlock(const GameModel* model, int goal) {
 
 }  // namespace
 
-UIPanelController* PanelGame::PushPanel(const std::string& key, const Engine::MessageArg& init) {
+UIPanelController* PanelGame::PushPanel(const std::string& key) {
     auto* nav = navigationController.get();
     if (!nav) return nullptr;
     if (!Tavix::PanelPrefabs::instance()->Get(key)) {
         Engine::Log::Warning("[PanelGame] PushPanel:: no panel '" + key + "' yet: taken as closed");
         return nullptr;
     }
-    UIPanelController* panel = nav->PushPanel(key);
-    if (panel && !std::holds_alternative<std::monostate>(init)) panel->gameObject()->SendMessage("Init", init);
-    return panel;
+    return nav->PushPanel(key);
 }
 
 // ---------------------------------------------------------------- the queue
@@ -109,7 +102,7 @@ void PanelGame::CheckLevelUp() {
             PanelGame* p = self.get();
             if (!p) return nullptr;
             int reward = std::min(p->goal - 1, p->unitLevelMax + 1);
-            UIPanelController* panel = p->PushPanel("level_up_even", std::to_string(level) + ";" + std::to_string(reward));
+            UIPanelController* panel = p->PushPanel("level_up_even");
             if (!panel) {
                 p->OnClosed_PanelLevelUp();
                 return nullptr;
@@ -117,6 +110,7 @@ void PanelGame::CheckLevelUp() {
             panel->AddOnClose(p, "OnClose_PanelLevelUp", &PanelGame::OnClose_PanelLevelUp, true);
             Engine::EventDelegate::Add(panel->onClosed,
                                        Engine::EventDelegate::Bind(p, "OnClosed_PanelLevelUp", &PanelGame::OnClosed_PanelLevelUp, true));
+            InitPanel<PanelLevelUpEven>(panel, level, reward);
             return panel;
         });
     } else {
@@ -125,14 +119,14 @@ void PanelGame::CheckLevelUp() {
             if (!p) return nullptr;
             int index = Tavix::MathUtil::RandomChoice(Constants::LEVELUP_REWARD_WEIGHTS, Constants::LEVELUP_REWARD_WEIGHT_SUM);
             const ChestProduct& reward = Constants::LEVELUP_REWARDS[static_cast<size_t>(index)];
-            UIPanelController* panel = p->PushPanel(
-                "level_up_odd", std::to_string(level) + ";" + ProductName(reward.type) + ";" + std::to_string(reward.amount));
+            UIPanelController* panel = p->PushPanel("level_up_odd");
             if (!panel) {
                 p->OnClosed_PanelLevelUp();
                 return nullptr;
             }
             Engine::EventDelegate::Add(panel->onClosed,
                                        Engine::EventDelegate::Bind(p, "OnClosed_PanelLevelUp", &PanelGame::OnClosed_PanelLevelUp, true));
+            InitPanel<PanelLevelUpOdd>(panel, level, reward);
             return panel;
         });
     }
@@ -188,12 +182,14 @@ void PanelGame::OpenStageStart(int stage_, std::function<void()> onClose) {
 void PanelGame::OpenStageStart_(int stage_) {
     Engine::Ref<PanelGame> self(this);
     Engine::CancelToken token = queueToken;
-    OnCloseOrNow(PushPanel("stage_start", GetGoalLevel(stage_)), [self, token] {
+    UIPanelController* panel = PushPanel("stage_start");
+    OnCloseOrNow(panel, [self, token] {
         PanelGame* p = self.get();
         if (!p || token.cancelled()) return;
         if (p->panelQueue.empty()) p->CheckVisit();
         p->CheckPanelQueue();
     });
+    InitPanel<PanelStageStart>(panel, GetGoalLevel(stage_));
 }
 
 // ---------------------------------------------------------------- stage clear
@@ -225,11 +221,14 @@ void PanelGame::FlowStageClear() {
         PanelGame* p = self.get();
         if (!p) return nullptr;
         if (auto* n = p->navigationController.get()) n->ToggleBlockerPanel(true);
-        if (UnitBase* block = FindGoalBlock(p->model.get(), p->goal)) block->gameObject()->SetActive(false);
-        UIPanelController* panel = p->PushPanel("stage_clear", p->goal);
+        UnitBase* block = FindGoalBlock(p->model.get(), p->goal);
+        if (block) block->gameObject()->SetActive(false);
+        UIPanelController* panel = p->PushPanel("stage_clear");
         OnCloseOrNow(panel, [self] {
             if (auto* q = self.get()) q->FlowStageClear_Anim();
         });
+        GameEnvironment* e = p->env.get();
+        InitPanel<PanelStageClear>(panel, p->goal, block ? block->transform() : nullptr, e ? e->goalUnitPivot() : nullptr);
         return panel;
     });
 }

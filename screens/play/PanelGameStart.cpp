@@ -24,6 +24,7 @@
 #include "runtime/device/DeviceUtil.h"
 #include "runtime/device/VibrationControl.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
+#include "screens/attendance/PanelAttend.h"
 #include "screens/base/PanelGameLoading.h"
 #include "screens/items/VWidgetUseItem.h"
 #include "screens/play/PanelGame.h"
@@ -296,7 +297,9 @@ void PanelGame::CheckVisit() {
     AddPanelQueue([self, day, today]() -> Tavix::UIPanelController* {
         PanelGame* p = self.get();
         if (!p) return nullptr;
-        return p->PushPanel("attend", std::to_string(day) + ";" + today);
+        auto* panel = p->PushPanel("attend");
+        InitPanel<PanelAttend>(panel, day, today);
+        return panel;
     });
 }
 

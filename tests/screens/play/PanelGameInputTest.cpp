@@ -124,6 +124,10 @@ TEST_F(PanelGameInput, AReloadedSceneTakesTheGesturesAlone) {
     Frames(2);
     game = FindGame();
     ASSERT_NE(game, nullptr);
+    // The restored game greets with the resume notice first.
+    ASSERT_TRUE(StepUntil([this] { return nav()->hasOpenedPanel(); }, 300));
+    EXPECT_EQ(nav()->topPanel()->panelType, "resume");
+    nav()->topPanel()->Close();
     ASSERT_TRUE(UntilPlayable());
     Tap(Start());
     EXPECT_EQ(Hand(), nullptr);

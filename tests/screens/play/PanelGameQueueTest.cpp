@@ -2,6 +2,7 @@
 #include "PlayFixture.h"
 
 #include "engine/input/InputSystem.h"
+#include "screens/levelup/PanelLevelUpEven.h"
 #include "screens/scenes/SceneGame.h"
 
 namespace {
@@ -9,7 +10,8 @@ namespace {
 class PanelGameQueue : public PlayFixture {
 protected:
     std::vector<std::string> PanelKeys() const override {
-        return {"stage_start", "level_up_even", "level_up_odd", "game_over", "pause", "resume", "attend", "shop"};
+        // The level-up panels are the real ones.
+        return {"stage_start", "game_over", "pause", "resume", "attend", "shop"};
     }
     void SetUp() override {
         PlayFixture::SetUp();
@@ -65,12 +67,11 @@ TEST_F(PanelGameQueue, UserLevelUpWaitsForTheIdleTimeAndCancelsTheTouch) {
     EXPECT_EQ(GameData::instance()->GetUserLevel(), level) << "not before a second of play";
     ASSERT_TRUE(StepUntil([&] { return GameData::instance()->GetUserLevel() == level + 1; }, 60));
     EXPECT_TRUE(game->touchCanceled);
-    ASSERT_TRUE(StepUntil([this] { return Top() != nullptr; }, 20));
+    ASSERT_TRUE(StepUntil([this] { return nav()->hasOpenedPanel(); }, 20));
     const int next = level + 1;
-    EXPECT_EQ(Top()->key, next % 2 ? "level_up_odd" : "level_up_even");
-    if (next % 2 == 0) {
-        int reward = std::min(game->goal - 1, game->unitLevelMax + 1);
-        EXPECT_EQ(Top()->init, std::to_string(next) + ";" + std::to_string(reward));
+    EXPECT_EQ(nav()->topPanel()->panelType, next % 2 ? "level_up_odd" : "level_up_even");
+    if (auto* even = dynamic_cast<PanelLevelUpEven*>(nav()->topPanel())) {
+        EXPECT_EQ(even->reward, std::min(game->goal - 1, game->unitLevelMax + 1));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "PlayFixture.h"
 
 #include "core/time/TimeUtil.h"
+#include "game/settings/Constants.h"
+#include "screens/attendance/PanelAttend.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "game/settings/GameSettings.h"
 #include "services/debug/DebugControl.h"
@@ -112,9 +114,9 @@ TEST_F(PanelGameTutorial, FirstGameShowsTheTutorialThenStartsFromTheTutorialBoar
     EXPECT_EQ(Hand()->level, 2) << "the tutorial board's piece in hand";
 }
 
+// The real attendance panel: it shows the rewards of the day it is given.
 class PanelGameVisit : public PlayFixture {
 protected:
-    std::vector<std::string> PanelKeys() const override { return {"attend"}; }
     void SetUp() override {
         PlayFixture::SetUp();
         ASSERT_TRUE(UntilPlayable());
@@ -125,21 +127,21 @@ TEST_F(PanelGameVisit, AttendanceWaitsForTheFirstClearAndOncePerDayStartsAtDayOn
     EXPECT_TRUE(game->needCheckTutorialFirstClear64);
     game->CheckVisit();
     Frames(12);
-    EXPECT_EQ(Top(), nullptr) << "no attendance before the first clear";
+    EXPECT_FALSE(nav()->hasOpenedPanel()) << "no attendance before the first clear";
 
     game->needCheckTutorialFirstClear64 = false;
     const std::string today = Tavix::TimeUtil::GetYYYYMMDD();
     Tavix::EncryptedPlayerPrefs::SetString("_VISIT", today);
     game->CheckVisit();
     Frames(12);
-    EXPECT_EQ(Top(), nullptr) << "already visited today";
+    EXPECT_FALSE(nav()->hasOpenedPanel()) << "already visited today";
 
     Tavix::EncryptedPlayerPrefs::SetString("_VISIT", "20000101");
     game->CheckVisit();
     Frames(12);
-    ASSERT_NE(Top(), nullptr);
-    EXPECT_EQ(Top()->key, "attend");
-    EXPECT_EQ(Top()->init, "1;" + today) << "no visit counter yet: day 1";
+    auto* attend = dynamic_cast<PanelAttend*>(nav()->topPanel());
+    ASSERT_NE(attend, nullptr);
+    EXPECT_EQ(attend->rewards, Constants::ATTEND_REWARDS().at(1)) << "no visit counter yet: day 1";
 }
 
 }  // namespace

@@ -33,20 +33,13 @@
 #include "ui/navigation/PanelPrefabs.h"
 #include "ui/navigation/UINavigationController.h"
 
-// A stand-in panel: keeps what it was given and hands back a set close result.
+// A stand-in panel: hands back a set close result.
 class FixturePanel : public PanelBase {
 public:
     std::string key;
-    std::string init;
     int resultInt = -1;
     int resultBool = -1;  // -1: none, 0 false, 1 true
 
-    void OnAwake() override {
-        OnMessage("Init", [this](const Engine::MessageArg& a) {
-            if (auto* s = std::get_if<std::string>(&a)) init = *s;
-            else if (auto* i = std::get_if<int>(&a)) init = std::to_string(*i);
-        });
-    }
     void OnBeforeClosing() override {
         if (resultInt >= 0) SetCloseResult(resultInt);
         if (resultBool >= 0) SetCloseResult(resultBool == 1);
