@@ -156,12 +156,15 @@ TEST_F(AdTest, StatesFromAnotherThreadAreAllDrainedOnePerFrame) {
         }
         done = true;
     });
+    // When the network thread falls behind, the checker may find the queue empty and take its idle
+    // look (a quarter second) before the next state: at worst one idle look per state.
+    const int framesPerIdleLook = static_cast<int>(0.25f / kFrame) + 2;
     int frames = 0;
     while (!done || ads.pendingStates(true) > 0) {
         int handled = ads.handledStates(true);
         world.Step(kFrame);
         ASSERT_LE(ads.handledStates(true) - handled, 1) << "more than one state in a frame";
-        ASSERT_LT(++frames, 10 * kEvents) << "states are not being drained";
+        ASSERT_LT(++frames, framesPerIdleLook * kEvents) << "states are not being drained";
     }
     network.join();
     EXPECT_EQ(ads.handledStates(true) - before, kEvents);
