@@ -17,6 +17,7 @@
 #include "screens/options/PanelConfirmRestart.h"
 #include "screens/options/PanelOption.h"
 #include "screens/options/PanelPause.h"
+#include "screens/options/PanelResume.h"
 #include "services/social/SocialControl.h"
 #include "ui/localisation/UILocalize2.h"
 #include "ui/sound/SoundUtil.h"
@@ -264,6 +265,30 @@ TEST_F(OptionMenu, PauseMenuAlwaysClosesWithFalseAndClearsThePause) {
             EXPECT_EQ(Buttons(), std::vector<std::string>{w.report});
         }
     }
+}
+
+TEST_F(OptionMenu, ResumeNoticeClosesOnATapAnywhereOrTheBackKeyAndOptionOpensOverThePause) {
+    auto* resume = Open<PanelResume>("resume");
+    Click(resume->btnClose);  // the template's close button covers the whole screen
+    Run(0.5f);
+    EXPECT_EQ(nav->panelCount(), 1);
+    Open<PanelResume>("resume");
+    Back();
+    Run(0.5f);
+    EXPECT_EQ(nav->panelCount(), 1);
+
+    G::isPaused = true;
+    auto* pause = Open<PanelPause>("pause");
+    Click(pause->btnOption);
+    Run(0.5f);
+    auto* option = dynamic_cast<PanelOption*>(nav->topPanel());
+    ASSERT_NE(option, nullptr);
+    Buttons();
+    Click(option->btnClose);  // closes without a report and leaves the game paused
+    Run(0.5f);
+    EXPECT_EQ(nav->topPanel(), pause);
+    EXPECT_TRUE(G::isPaused);
+    EXPECT_TRUE(Buttons().empty());
 }
 
 TEST_F(OptionMenu, CreditsCloseAtOnceWithoutTheClosingAnimation) {
