@@ -53,6 +53,20 @@ TEST_F(RewardTest, CoinCounterCountsUpFromTheOldBalanceWhileTheBalanceIsPaidAtTh
     EXPECT_EQ(Data().GetCoin(), 1150) << "granted once, at the burst, not again at the close";
 }
 
+TEST_F(RewardTest, FlyingCoinsKeepTheFrameLoopAwake) {
+    auto* p = Push<PanelRewardCoin>("reward_coin");
+    p->Init(Coins(80));
+    int awake = 0, playing = 0;
+    for (int i = 0; i < 240 && p->coinBurstEnabled; ++i) {
+        Frame();
+        if (!p->widCoinBurst->isPlaying) continue;
+        ++playing;
+        awake += world->SecondsUntilNeeded() == 0.0;
+    }
+    ASSERT_GT(playing, 30);
+    EXPECT_EQ(awake, playing) << "every frame of the burst asks for the next";
+}
+
 TEST_F(RewardTest, KillBetweenQueueAndPaymentGrantsTheRewardOnceAtTheNextStart) {
     auto next = RunKilled([this] {
         SetCoins(1000);

@@ -65,6 +65,9 @@ TEST_F(StageTest, StageStartPlaysItsIntroOnceTheLoadingScreenHasGone) {
         p->Init(3);
         Run(1.0f);
         EXPECT_EQ(p->isReady, !loading);
+        if (loading) {
+            EXPECT_LE(world->SecondsUntilNeeded(), 0.11) << "a waiting intro looks again soon";
+        }
         p->GoBack();
         Game::waitSceneLoaging = false;
         Run(0.2f);
