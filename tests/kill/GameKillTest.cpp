@@ -1,6 +1,7 @@
 // The whole play scene killed with SIGKILL at random moments while a scripted player drops
 // pieces; after each kill a fresh process starts from the data folder and checks what survived.
 // The default run does a few rounds; TAVIX_KILL_ROUNDS (scripts/test --long) sets more.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +50,9 @@ protected:
     std::filesystem::path StoreFile() const { return dir / "preferences.sqlite"; }
     std::filesystem::path Journal() const { return dir / "journal"; }
     std::filesystem::path Report() const { return dir / "report"; }
+    // One line per item the player tried to use, written before the try: the only way an item
+    // balance may go down.
+    std::filesystem::path Spends() const { return dir / "spends"; }
 
     // Opens the store as the game does, every write journaled first. False when the file does
     // not pass its check.
@@ -68,7 +72,6 @@ protected:
         Engine::DataFolder::SetPath(dir);
         G::ResetForTests();
         ResetNavigation();
-        RegisterPanels();
         LanguagePack::Register();
         Tavix::LanguageSettings::instance()->Init();
         Tavix::WidgetAnimationBindings::Install();
@@ -79,18 +82,28 @@ protected:
         game = FindGame();
     }
 
-    // Drops pieces at random columns through the input path and closes whatever panel opens
-    // (rewards, level-ups, stage starts, game over), until killed.
-    [[noreturn]] void Play(unsigned seed) {
+    // Drops pieces at random columns through the input path, now and then takes an item and
+    // taps a board cell with it, and answers whatever panel opens (rewards, level-ups, stage
+    // starts, game over, item use) with the back key after a moment, until killed.
+    [[noreturn]] void Play(unsigned seed, bool firstStart) {
         Engine::PrefMap entries;
         if (!OpenStore(entries)) _exit(3);
+        if (firstStart) {  // a stock of items to use, as rewards would give
+            GameData::instance()->IncrItemBomb(20, false);
+            GameData::instance()->IncrItemLevelUp(20, false);
+        }
+        const int spends = ::open(Spends().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         StartScene();
         std::mt19937 rng(seed);
         for (;;) {
             game = FindGame();  // a restart or scene change replaces the panel
-            if (game && game->CanInteraction()) {
-                const int column = static_cast<int>(rng() % 5);
-                Tap(CellScreen(column, 6));
+            if (game && game->model && game->model->isItemMode() && rng() % 10 == 0) {
+                Tap(CellScreen(static_cast<int>(rng() % 5), static_cast<int>(rng() % 7)));
+            } else if (game && game->CanInteraction() && rng() % 6 == 0) {
+                if (::write(spends, "item\n", 5) != 5) _exit(4);
+                game->OnUseItem(rng() % 2 ? ProductItemType::bomb : ProductItemType::levelUp);
+            } else if (game && game->CanInteraction()) {
+                Tap(CellScreen(static_cast<int>(rng() % 5), 6));
             } else if (auto* n = nav(); n && n->hasOpenedPanel() && rng() % 20 == 0) {
                 if (auto* top = n->topPanel()) top->GoBack();  // the back key, after a moment
             }
@@ -165,6 +178,13 @@ protected:
         _exit(0);
     }
 
+    int SpendCount() const {
+        std::ifstream in(Spends());
+        int n = 0;
+        for (std::string line; std::getline(in, line);) ++n;
+        return n;
+    }
+
     template <class F>
     static int RunChild(F body, std::chrono::milliseconds killAfter) {
         std::fflush(nullptr);
@@ -191,10 +211,10 @@ TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> killMs(150, 1500);
     int lastCoins = -1, lastBombs = -1, lastLevelUps = -1;
-    int cutBatches = 0, savedBoards = 0, maxPieces = 0, maxScore = 0;
+    int cutBatches = 0, savedBoards = 0, maxPieces = 0, maxScore = 0, lastTries = 0, itemTries = 0, itemsUsed = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
-        const int status = RunChild([&] { Play(seed + static_cast<unsigned>(round)); },
+        const int status = RunChild([&] { Play(seed + static_cast<unsigned>(round), round == 0); },
                                     std::chrono::milliseconds(killMs(rng)));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the player stopped on its own (status " << status << ")";
@@ -210,18 +230,24 @@ TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice
         figures >> coins >> bombs >> levelUps >> whole >> board >> pieces >> score;
         maxPieces = std::max(maxPieces, pieces);
         maxScore = std::max(maxScore, score);
-        // The scripted player buys nothing and uses no item, so no balance may go down.
+        // The scripted player buys nothing, so coins never go down, and each item count goes
+        // down by at most the items it tried to use.
+        const int tries = SpendCount() - lastTries;
+        lastTries += tries;
+        itemTries += tries;
+        itemsUsed += std::max(0, lastBombs - bombs) + std::max(0, lastLevelUps - levelUps);
         EXPECT_GE(coins, lastCoins);
-        EXPECT_GE(bombs, lastBombs);
-        EXPECT_GE(levelUps, lastLevelUps);
+        if (lastBombs >= 0) {
+            EXPECT_GE(bombs + levelUps + tries, lastBombs + lastLevelUps);
+        }
         lastCoins = coins, lastBombs = bombs, lastLevelUps = levelUps;
         cutBatches += whole ? 0 : 1;
         savedBoards += board;
     }
     const size_t batches = JournalBackend::Replay(Journal()).batches;
     std::printf("kill rounds %d: %zu writes, %d kills inside a write, %d restarts onto a saved board "
-                "(at most %d pieces), score up to %d, coins %d\n",
-                rounds, batches, cutBatches, savedBoards, maxPieces, maxScore, lastCoins);
+                "(at most %d pieces), score up to %d, coins %d, %d item tries, %d items used\n",
+                rounds, batches, cutBatches, savedBoards, maxPieces, maxScore, lastCoins, itemTries, itemsUsed);
     EXPECT_GT(batches, 0u) << "the player never wrote anything: nothing was tested";
 }
 
