@@ -1,6 +1,6 @@
 // A scripted ten-minute game on the play scene at 540 x 960 on the software renderer: fixed
-// 1/60 s steps, a move and a drop every few seconds, panels answered with the back key after a
-// second. Reports the CPU time of whole frames (update, turn, tweens, drawing): p50, p99 and the
+// 1/60 s steps, a move and a drop every few seconds, each panel closed after a second (a game
+// over restarts the run). Reports the CPU time of whole frames (update, turn, tweens, drawing): p50, p99 and the
 // worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -37,6 +38,19 @@ double ThreadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// Resident memory of this process in MB, from /proc.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+    return 0.0;
 }
 
 PanelGame* FindGame() {
@@ -73,14 +87,15 @@ void BM_PlaySession(benchmark::State& state) {
     std::vector<double> ms;
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
+    const double rssStart = ResidentMb();
     for (auto _ : state) {
         for (int f = 0; f < kFrames; ++f) {
             PanelGame* game = FindGame();
             auto* nav = Tavix::UINavigationController::instance();
             if (nav && nav->hasOpenedPanel()) {
-                if (++panelFrames >= 60) {  // a second to read it, then back
+                if (++panelFrames >= 60) {  // a second to read it, then it closes (no revive, no purchase)
                     panelFrames = 0;
-                    nav->topPanel()->GoBack();
+                    nav->topPanel()->Close();
                     ++panelsAnswered;
                 }
             } else if (game && f % 150 == 0 && game->CanInteraction()) {
@@ -103,6 +118,9 @@ void BM_PlaySession(benchmark::State& state) {
     state.counters["over_16ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double v) { return v > 16.7; }));
     state.counters["drops"] = drops;
     state.counters["panels"] = panelsAnswered;
+    // Memory at the first ready board and after the session: no growth over ten minutes of play.
+    state.counters["rss_start_mb"] = rssStart;
+    state.counters["rss_end_mb"] = ResidentMb();
     state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms");
     std::filesystem::remove_all(dir);
 }
