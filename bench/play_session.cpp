@@ -1,7 +1,7 @@
 // A scripted ten-minute game on the play scene at 540 x 960 on the software renderer: fixed
 // 1/60 s steps, a move and a drop every few seconds, each panel closed after a second (a game
-// over restarts the run). Reports the CPU time of whole frames (update, turn, tweens, drawing): p50, p99 and the
-// worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
+// over restarts the run). Reports the CPU time of whole frames (update, turn, tweens, drawing):
+// p50, p99 and the worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
