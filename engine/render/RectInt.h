@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -18,6 +19,13 @@ struct RectInt {
         int x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
         if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
         return {x0, y0, x1 - x0, y1 - y0};
+    }
+    // Whole-pixel rectangle whose edges are the rounded edges of (x0, y0)-(x1, y1). Rounding the
+    // edges rather than the corner and the size gives rectangles that share an edge the same
+    // pixel edge, so parts drawn side by side neither gap nor overlap.
+    static RectInt FromEdges(float x0, float y0, float x1, float y1) {
+        int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
+        return {l, t, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - t};
     }
     constexpr bool operator==(const RectInt&) const = default;
 };

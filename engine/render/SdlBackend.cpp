@@ -327,6 +327,14 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     if (c.a <= 0 && state.blend != BlendMode::None) return;
     ++stats_.draws;
     SDL_FRect dst{q.dst.x, q.dst.y, q.dst.width, q.dst.height};
+    if (q.angle == 0.0f) {
+        // SDL's software renderer truncates corner and size apart, which opens a one-pixel seam
+        // between parts of a sliced picture; whole-pixel edges keep neighbours flush.
+        RectInt d = RectInt::FromEdges(q.dst.x, q.dst.y, q.dst.xMax(), q.dst.yMax());
+        if (d.empty()) return;
+        dst = {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.width),
+               static_cast<float>(d.height)};
+    }
     if (!q.texture && q.angle == 0.0f) {
         SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));
         SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -335,10 +343,11 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     }
     const Texture* tex = q.texture ? q.texture : ctx_->white.get();
     SDL_Rect src{0, 0, tex->width(), tex->height()};
-    if (q.texture && q.src.width > 0 && q.src.height > 0)
-        src = {static_cast<int>(std::lround(q.src.x)), static_cast<int>(std::lround(q.src.y)),
-               std::max(1, static_cast<int>(std::lround(q.src.width))),
-               std::max(1, static_cast<int>(std::lround(q.src.height)))};
+    if (q.texture && q.src.width > 0 && q.src.height > 0) {
+        // Source edges rounded the same way: a part of an atlas never reaches into its neighbour.
+        RectInt r = RectInt::FromEdges(q.src.x, q.src.y, q.src.xMax(), q.src.yMax());
+        src = {r.x, r.y, std::max(1, r.width), std::max(1, r.height)};
+    }
     if (ctx_->software && q.texture && q.texture->isReadable() && q.angle == 0.0f) {
         if (const Texture* resized = ScaledCopy(*q.texture, src, dst)) {
             tex = resized;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/TextCache.h"
@@ -84,6 +86,32 @@ TEST_F(Backend, SlicedSpriteSmallerThanItsCornersShrinksThemEvenly) {
     backend->DrawSliced(&tex, {}, 16, 16, 16, 16, {0, 0, 20, 20}, 1.0f, Color::white(), {}, true);
     EXPECT_EQ(Lit({0, 0, 20, 20}), 400);
     EXPECT_EQ(Lit({20, 0, 10, 30}), 0);
+}
+
+TEST_F(Backend, SlicedPartsTileTheirRectangleWithoutSeamsAtAnyPlacement) {
+    // Opaque picture with dark borders: a gap between parts shows the black background, an
+    // overlap or a stray strip shows outside the rounded destination.
+    Image img(48, 48, kBlue);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (x < 16 || y < 16 || x >= 32 || y >= 32) img.SetPixel(x, y, kRed);
+    Texture tex(img);
+    tex.filterMode = FilterMode::Point;
+    struct Case {
+        Rect dst;
+        float scale;
+    };
+    for (Case c : {Case{{20.4f, 10.6f, 101.3f, 57.7f}, 1.0f}, Case{{7.5f, 3.5f, 63.0f, 41.0f}, 0.75f},
+                   Case{{30.7f, 20.2f, 77.9f, 33.3f}, 1.37f}, Case{{0.6f, 0.4f, 25.1f, 19.9f}, 0.5f},
+                   Case{{11.49f, 9.51f, 150.02f, 80.98f}, 0.33f}}) {
+        backend->Clear(Color::black());
+        backend->DrawSliced(&tex, {}, 16, 16, 16, 16, c.dst, c.scale, Color::white());
+        int x0 = static_cast<int>(std::lround(c.dst.x)), x1 = static_cast<int>(std::lround(c.dst.xMax()));
+        int y0 = static_cast<int>(std::lround(c.dst.y)), y1 = static_cast<int>(std::lround(c.dst.yMax()));
+        RectInt inside{x0, y0, x1 - x0, y1 - y0};
+        EXPECT_EQ(Lit(inside), inside.width * inside.height) << c.dst.x << "," << c.dst.y << " x" << c.scale;
+        EXPECT_EQ(Lit({0, 0, kW, kH}), inside.width * inside.height) << c.dst.x << "," << c.dst.y << " x" << c.scale;
+    }
 }
 
 TEST_F(Backend, TextureSourceRectAndColourTint) {
