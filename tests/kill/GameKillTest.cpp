@@ -172,6 +172,10 @@ protected:
         if (data->GetCoin() != coins || data->GetItemBomb() != bombs || data->GetItemLevelUp() != levelUps)
             fail("restoring the game changed a balance: coins " + std::to_string(coins) + " -> " +
                  std::to_string(data->GetCoin()));
+        Engine::PrefMap now;
+        for (const std::string& key : Engine::PrefStore::Current().Keys())
+            now.emplace(key, *Engine::PrefStore::Current().Find(key));
+        JournalBackend::Compact(Journal(), now);
         report << "OK " << coins << " " << bombs << " " << levelUps << " " << (whole ? 1 : 0) << " "
                << (running.empty() ? 0 : 1) << " " << pieces << " " << data->GetScore() << "\n";
         report.close();
@@ -211,6 +215,7 @@ TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> killMs(150, 1500);
     int lastCoins = -1, lastBombs = -1, lastLevelUps = -1;
+    size_t batches = 0;
     int cutBatches = 0, savedBoards = 0, maxPieces = 0, maxScore = 0, lastTries = 0, itemTries = 0, itemsUsed = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
@@ -219,6 +224,7 @@ TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the player stopped on its own (status " << status << ")";
 
+        batches += JournalBackend::Replay(Journal()).batches - (round > 0 ? 1 : 0);  // less the compacted state
         const int check = RunChild([&] { Check(); }, std::chrono::milliseconds(0));
         std::ifstream in(Report());
         std::string word, rest;
@@ -244,7 +250,7 @@ TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice
         cutBatches += whole ? 0 : 1;
         savedBoards += board;
     }
-    const size_t batches = JournalBackend::Replay(Journal()).batches;
+    // Each restart compacts the journal, so the writes are counted round by round.
     std::printf("kill rounds %d: %zu writes, %d kills inside a write, %d restarts onto a saved board "
                 "(at most %d pieces), score up to %d, coins %d, %d item tries, %d items used\n",
                 rounds, batches, cutBatches, savedBoards, maxPieces, maxScore, lastCoins, itemTries, itemsUsed);

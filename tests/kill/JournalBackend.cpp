@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -64,13 +65,29 @@ void JournalBackend::Append(const std::string& record) {
         throw std::runtime_error("journal write failed");
 }
 
-bool JournalBackend::Apply(std::span<const Engine::PrefChange> changes, std::string& error) {
+std::string JournalBackend::Record(std::span<const Engine::PrefChange> changes) {
     std::string record;
     for (const auto& c : changes) {
         if (c.value) record += "set " + Hex(c.key) + " " + ValueText(*c.value) + "\n";
         else record += "del " + Hex(c.key) + "\n";
     }
-    Append(record + "end\n");
+    return record + "end\n";
+}
+
+void JournalBackend::Compact(const std::filesystem::path& journal, const Engine::PrefMap& state) {
+    std::vector<Engine::PrefChange> changes;
+    for (const auto& [key, value] : state) changes.push_back(Engine::PrefChange::Set(key, value));
+    const auto temp = journal.string() + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << Record(changes);
+        if (!out.flush()) throw std::runtime_error("cannot write " + temp);
+    }
+    std::filesystem::rename(temp, journal);
+}
+
+bool JournalBackend::Apply(std::span<const Engine::PrefChange> changes, std::string& error) {
+    Append(Record(changes));
     return inner_->Apply(changes, error);
 }
 

@@ -30,8 +30,12 @@ public:
         size_t batches = 0;
     };
     static Replayed Replay(const std::filesystem::path& journal);
+    // Replaces the journal by one batch holding `state`, so a long run replays in proportion to
+    // the store rather than to its history. The file is swapped whole.
+    static void Compact(const std::filesystem::path& journal, const Engine::PrefMap& state);
 
 private:
+    static std::string Record(std::span<const Engine::PrefChange> changes);
     void Append(const std::string& record);
 
     std::unique_ptr<Engine::PrefStoreBackend> inner_;
