@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenScale.h"
 #include "engine/widgets/UIButton.h"
@@ -22,12 +23,14 @@
 #include "ui/localisation/UILocalize2.h"
 #include "ui/sound/SoundPlaySingle.h"
 #include "ui/sound/SoundPlayUI.h"
+#include "ui/widgets/UIParticleWidget.h"
 
 using namespace Engine;
 
 namespace {
 constexpr const char* kSfx = "SFX";
 constexpr const char* kClickSound = "SFX_button";
+constexpr float kCoinBurstScale = 160.0f;
 }  // namespace
 
 Transform* PanelKit::Window(GameObject* root, float seconds) {
@@ -174,7 +177,15 @@ WidgetCoinBurst* PanelKit::CoinCounter(Transform* parent, Vector3 pos, int depth
     GameObject* fx = Tavix::PrefabUtil::Instantiate(std::string(EffectTemplates::kCoinBurst), parent);
     if (fx) {
         fx->transform()->localPosition(from);
+        // The burst is authored in world units of the board; on the canvas a coin is some 60 units.
+        fx->transform()->localScale({kCoinBurstScale, kCoinBurstScale, kCoinBurstScale});
         burst->coinBurst = fx->GetComponent<ParticleBurstControl>();
+        // Drawn among the panel's widgets, over the counter: in the camera's world pass the coins
+        // would lie under the panel.
+        if (auto* coins = fx->GetComponentInChildren<ParticleSystem>(true)) {
+            auto* w = coins->gameObject()->AddComponent<Tavix::UIParticleWidget>();
+            w->depth(depth + 20);
+        }
     }
     return burst;
 }

@@ -87,10 +87,11 @@ void VacuumParticles::LateUpdate() {
                 onProgress(static_cast<float>(finishedParticles) / static_cast<float>(totalParticles));
             continue;
         }
-        Vector3 v = pos * (-suctionVel / pos.z);
+        float speed = suctionVel * speedFactor(q.randomSeed);
+        Vector3 v = pos * (-speed / pos.z);
         float e = shapeZ != 0.0f ? std::pow(pos.z / shapeZ, uDEccentricity) : 0.0f;
-        v.x += e * sinMultiplier.x * std::sin(t * sinFrequency.x + pos.z) * suctionVel;
-        v.y += e * sinMultiplier.y * std::sin(t * sinFrequency.y + pos.z) * suctionVel;
+        v.x += e * sinMultiplier.x * std::sin(t * sinFrequency.x + pos.z) * speed;
+        v.y += e * sinMultiplier.y * std::sin(t * sinFrequency.y + pos.z) * speed;
         q.velocity = v;
     }
     std::copy_n(scratch_.begin(), counted, particles.begin());

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,9 @@ class VacuumParticles : public Engine::Component {
 public:
     bool autoPlay = true;
     float suctionVel = 5.0f;
+    // Each coin flies up to this much faster than suctionVel (by its own seed), so the coins
+    // arrive one after another over the flight rather than all in one frame.
+    float speedSpread = 1.0f;
     float shapeZ = 10.0f;
     float shapeRad = 1.0f;
     float uDEccentricity = 2.0f;
@@ -36,7 +41,11 @@ public:
     bool isFinished = false;
 
     bool isAutoPlay() const { return autoPlay; }
-    // Start lifetime of the coins: the time one needs to arrive (shapeZ / suctionVel) and a
+    // Speed factor of one coin, 1 .. 1 + speedSpread.
+    float speedFactor(uint32_t seed) const {
+        return 1.0f + std::max(0.0f, speedSpread) * static_cast<float>(seed % 1024u) / 1023.0f;
+    }
+    // Start lifetime of the coins: the time the slowest needs to arrive (shapeZ / suctionVel) and a
     // little more, so that none expires a frame short of the target and is never counted.
     float arrivalLifetime() const { return suctionVel > 0 ? shapeZ / suctionVel * 1.1f + 0.1f : 0.0f; }
     // Whether the per-frame suction step runs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "content/templates/EffectTemplates.h"
@@ -60,6 +61,21 @@ TEST_F(CoinBurst, EveryCoinArrivesAtTheTargetAndIsCountedOnce) {
     Run(0.1f);
     EXPECT_EQ(burst->ps->particleCount(), 0);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CoinBurst, CoinsArriveSpreadOverTheFlight) {
+    std::vector<int> arrivalFrame;
+    int frame = 0;
+    burst->Play(150, [&](int) { arrivalFrame.push_back(frame); });
+    int coins = burst->vp->totalParticles;
+    for (; frame < 240 && !burst->vp->isFinished; ++frame) Run(1 / 60.0f);
+    ASSERT_TRUE(burst->vp->isFinished);
+    ASSERT_EQ(static_cast<int>(arrivalFrame.size()), coins);
+    // Neither one frame for all nor two at most: the first and the last arrival lie apart.
+    EXPECT_GE(arrivalFrame.back() - arrivalFrame.front(), 20);
+    std::vector<int> distinct(arrivalFrame);
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_GE(distinct.size(), static_cast<size_t>(coins) / 3);
 }
 
 TEST_F(CoinBurst, NothingAskedBurstsTheMinimumAndAParticleAtTheTargetHasArrived) {

@@ -40,7 +40,8 @@ TEST_F(RewardTest, CoinCounterCountsUpFromTheOldBalanceWhileTheBalanceIsPaidAtTh
     }
     ASSERT_FALSE(p->coinBurstEnabled) << "the burst ends";
     EXPECT_TRUE(paidWhileOldBalanceShows) << "the balance is paid when the burst starts";
-    ASSERT_GE(counter.size(), 2u);
+    // Coins arrive one after another: the counter passes through values between the balances.
+    ASSERT_GE(counter.size(), 4u);
     EXPECT_EQ(counter.front(), "1,000");
     EXPECT_EQ(counter.back(), "1,150");
     EXPECT_TRUE(std::is_sorted(counter.begin(), counter.end()));
