@@ -79,6 +79,12 @@ public:
     // event can change anything. Routines, delayed destroys, new components and pending scene
     // loads count by themselves.
     double SecondsUntilNeeded() const;
+    // Asked by the frame loop when no frame is needed, just before it rests: true when the frame
+    // on screen no longer shows the world, because work after that frame was drawn (end-of-frame
+    // routines, destroys, scene switches) changed it. The loop then runs one more frame.
+    int AddStaleCheck(std::function<bool()> stale);
+    void RemoveStaleCheck(int id);
+    bool ShownFrameStale();
 
     // All objects of the loaded scenes (active scene and kept ones), roots in order.
     std::vector<GameObject*> RootObjects() const;

@@ -91,6 +91,11 @@ struct World::Impl {
     double wakeAt = 0;      // unscaled; infinity when none
     double wakeAtGame = 0;  // scaled; infinity when none
     void ClearWakes();
+    struct StaleCheck {
+        int id;
+        std::function<bool()> fn;
+    };
+    std::vector<StaleCheck> staleChecks;
     // Unscaled seconds until the scaled clock reaches t at the current time scale.
     double UntilGameTime(double t) const;
 

@@ -46,6 +46,8 @@ long WorldLoop::Run() {
         wasPaused = world_.paused();
         double need = 0.0;
         if (options_.frames < 0) need = wasPaused ? std::numeric_limits<double>::infinity() : world_.SecondsUntilNeeded();
+        // Decided after the whole frame: what changed after its drawing still gets a frame.
+        if (need > 0.0 && !wasPaused && world_.ShownFrameStale()) need = 0.0;
         nextTick += tick;
         auto after = now();
         if (nextTick < after) nextTick = after;

@@ -13,8 +13,9 @@ struct WorldLoopOptions {
 };
 
 // Runs the world's frames. Paced, it steps at most 60 frames a second and, when the world needs
-// no frame (World::SecondsUntilNeeded), waits for an event or the next wake time instead; the
-// frame after such a rest advances the clocks by the real time slept. A paused world (a hidden
+// no frame (World::SecondsUntilNeeded) and the frame on screen is up to date (World::ShownFrameStale),
+// waits for an event or the next wake time instead; the frame after such a rest advances the
+// clocks by the real time slept. A paused world (a hidden
 // window) waits for events only, and its paused time is not game time. With a frame count every
 // frame is stepped (no rest), so a count of frames is a known span of game time.
 class WorldLoop {

@@ -50,6 +50,24 @@ double World::SecondsUntilNeeded() const {
     return until;
 }
 
+int World::AddStaleCheck(std::function<bool()> stale) {
+    int id = impl_->nextHookId++;
+    impl_->staleChecks.push_back({id, std::move(stale)});
+    return id;
+}
+
+void World::RemoveStaleCheck(int id) {
+    std::erase_if(impl_->staleChecks, [id](const Impl::StaleCheck& c) { return c.id == id; });
+}
+
+bool World::ShownFrameStale() {
+    // Copied: a check may add or remove checks.
+    auto checks = impl_->staleChecks;
+    for (auto& c : checks)
+        if (c.fn && c.fn()) return true;
+    return false;
+}
+
 bool World::paused() const { return impl_->paused; }
 
 int World::AddPauseListener(std::function<void(bool)> fn) {

@@ -97,22 +97,29 @@ void InputSystem::InjectSdl(const SDL_Event& e) {
 
 void InputSystem::ProcessFrame() {
     FindWindow();
+    bool handled = false;
     if (window_) {
         WindowMetrics m = Metrics();
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (auto a = translator_.Translate(e, m)) Handle(*a);
+            if (auto a = translator_.Translate(e, m)) {
+                Handle(*a);
+                handled = true;
+            }
     }
     while (!queue_.empty()) {
         PlatformAction a = std::move(queue_.front());
         queue_.pop_front();
         Handle(a);
+        handled = true;
     }
     // A resized window lays out in this frame already, not one frame late.
     if (window_ && Display::Exists()) Screen::SetSize(Display::Get().backend().width(), Display::Get().backend().height());
     gestures_.Update(Time::unscaledTimeAsDouble());
     // A held pointer or an unfinished gesture needs frames to time its long presses and taps.
-    if (!held_.empty() || gestures_.touching()) world_.KeepAwake();
+    // What an event sets off may show only in the frame after (a routine waiting a frame, a
+    // layout settling), so every event gets one more frame before the loop may rest.
+    if (handled || !held_.empty() || gestures_.touching()) world_.KeepAwake();
 }
 
 void InputSystem::Handle(const PlatformAction& a) {

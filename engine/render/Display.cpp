@@ -72,13 +72,17 @@ void Display::Attach(World& world) {
     Detach();
     world_ = &world;
     hookId_ = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+    staleCheckId_ = world.AddStaleCheck([this] { return ShownFrameStale(); });
 }
 
 void Display::Detach() {
     // A world torn down before the display took its hooks with it.
-    if (world_ && World::Exists() && &World::Get() == world_) world_->RemovePhaseHook(hookId_);
+    if (world_ && World::Exists() && &World::Get() == world_) {
+        world_->RemovePhaseHook(hookId_);
+        world_->RemoveStaleCheck(staleCheckId_);
+    }
     world_ = nullptr;
-    hookId_ = -1;
+    hookId_ = staleCheckId_ = -1;
 }
 
 int Display::AddDrawer(int order, Drawer drawer) {
@@ -115,6 +119,16 @@ void Display::RenderFrame() {
     // What changed in this frame is likely to change again in the next one.
     if (world_) world_->KeepAwake();
     if (onFrameDrawn) onFrameDrawn();
+}
+
+bool Display::ShownFrameStale() {
+    if (world_ && world_->paused()) return false;  // drawn again once the window is back
+    if (invalid_) return true;
+    Screen::SetSize(backend_->width(), backend_->height());
+    NullBackend sink(backend_->width(), backend_->height());
+    FrameSignature sig(sink);
+    DrawFrame(sig);
+    return sig.value() != signature_ || sig.readBack();
 }
 
 void Display::DrawFrame(RenderBackend& b) {

@@ -40,7 +40,8 @@ struct DisplayOptions {
 // (the UI toolkit registers one) in ascending order.
 // Each frame is drawn through a FrameSignature; one that draws exactly what is on screen is not
 // presented, and nothing is drawn while the world is paused (a hidden window). A presented frame
-// keeps the world awake for the next one. framesDrawn counts presented frames.
+// keeps the world awake for the next one, and before the world rests the display checks that what
+// is on screen is still what would be drawn. framesDrawn counts presented frames.
 class Display {
 public:
     explicit Display(const DisplayOptions& options = {});
@@ -71,6 +72,9 @@ public:
 
     // Draws every enabled camera in depth order, then presents unless nothing changed.
     void RenderFrame();
+    // Whether the frame drawn now would differ from the one on screen: drawn for its signature
+    // only, nothing is rasterised or presented. The world asks this before the loop rests.
+    bool ShownFrameStale();
     // Draws one camera into its target (used by Camera::Render for captures). What it drew may
     // be on screen, so the next frame is drawn whatever its signature.
     void RenderCamera(const Camera& camera);
@@ -105,6 +109,7 @@ private:
     int nextDrawerId_ = 1;
     World* world_ = nullptr;
     int hookId_ = -1;
+    int staleCheckId_ = -1;
     bool invalid_ = true;
     bool redrawAlways_ = false;
     uint64_t signature_ = 0;

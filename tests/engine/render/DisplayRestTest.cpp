@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/NullBackend.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Host : Component {};
+
+// A change made after the frame was drawn (end-of-frame work) must still reach the screen before
+// the loop rests, and the loop must rest once it has. The loop runs on a clock of its own.
+TEST(DisplayRestTest, WorkAfterTheDrawIsShownBeforeTheLoopRests) {
+    World world;
+    Display display(std::make_unique<NullBackend>(64, 64));
+    GameObject::Create("camera")->AddComponent<Camera>();
+    Color color = Color::red();
+    display.AddDrawer(0, [&color](const DrawContext& ctx) {
+        Quad q;
+        q.dst = Rect(0, 0, 10, 10);
+        q.color = color;
+        ctx.backend.Draw(q);
+    });
+    std::vector<Color> shown;
+    display.onFrameDrawn = [&] { shown.push_back(color); };
+    auto* host = GameObject::Create("host")->AddComponent<Host>();
+    host->StartRoutine([](Color* c) -> Routine {
+        co_await WaitSeconds(1.0f);
+        co_await EndOfFrame{};
+        *c = Color::green();
+    }(&color));
+
+    WorldLoop::Clock::time_point t{};
+    std::vector<double> waits;
+    std::vector<Color> shownAtRest;  // the frame on screen while the loop rests
+    WorldLoop loop(world, {}, [&](double s) {
+        waits.push_back(s);
+        shownAtRest.push_back(shown.empty() ? Color::clear() : shown.back());
+        if (std::isinf(s) || waits.size() > 10) {
+            World::Get().Quit();
+            return;
+        }
+        t += std::chrono::duration_cast<WorldLoop::Clock::duration>(std::chrono::duration<double>(s));
+    });
+    loop.now = [&] { return t; };
+    loop.sleepUntil = [&](WorldLoop::Clock::time_point until) { t = std::max(t, until); };
+    long frames = loop.Run();
+
+    ASSERT_EQ(waits.size(), 2u);  // the timer, then rest until an event
+    EXPECT_TRUE(std::isinf(waits.back()));
+    EXPECT_EQ(shownAtRest, (std::vector<Color>{Color::red(), Color::green()}));
+    EXPECT_LE(frames, 7);
+}
+
+}  // namespace
