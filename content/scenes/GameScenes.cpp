@@ -22,6 +22,7 @@
 #include "screens/base/PanelGameLoading.h"
 #include "screens/play/PanelGame.h"
 #include "screens/scenes/SceneGame.h"
+#include "screens/social/SocialHelper.h"
 #include "services/debug/DebugControl.h"
 #include "ui/navigation/UINavigationController.h"
 #include "ui/scenes/SceneInfos.h"
@@ -94,6 +95,7 @@ void BuildGame() {
 void GameScenes::Register() {
     G::InstallHooks();
     AchieveHelper::InstallHooks();
+    SocialHelper::InstallHooks();
     Tavix::DebugControl::useDebugControls = [] { return GameSettings::instance()->useDebugControls(); };
     InputSystem::Get().gestureFilter = OutsideButtons;
     GameTemplates::Register();

@@ -18,6 +18,7 @@
 #include "game/app/Game.h"
 #include "game/data/GameData.h"
 #include "game/environment/GameEnvironment.h"
+#include "game/save/SavedGame.h"
 #include "game/settings/Constants.h"
 #include "game/units/UnitBase.h"
 #include "game/units/UnitDragGuide.h"
@@ -39,7 +40,6 @@ namespace {
 
 // The running game the first game starts from: stage 1, a level-2 block in hand and one more
 // level-2 block below, guest 13.
-constexpr const char* kTutorialGameData = "style?|1|6|0|1|1|0;2:2:0|0;2:2:7|||13|0";
 constexpr const char* kVisitKey = "_VISIT";
 
 std::string Bool(bool v) { return v ? "True" : "False"; }
@@ -235,7 +235,7 @@ void PanelGame::InitGame() {
         PanelGame* p = self.get();
         if (!p) return;
         p->ShowUI();
-        GameData::instance()->SetGameData(kTutorialGameData);
+        GameData::instance()->SetGameData(SavedGame::kTutorialBoard);
         p->StartGame(true);
     };
     if (auto* panel = PushPanel("tutorial")) {
@@ -289,7 +289,8 @@ void PanelGame::CheckVisit() {
     if (needCheckTutorialFirstClear64) return;
     std::string saved = Tavix::EncryptedPlayerPrefs::GetString(kVisitKey, "");
     std::string today = Tavix::TimeUtil::GetYYYYMMDD();
-    if (!saved.empty() && saved == today) return;
+    // A day already counted, or a clock moved back, shows nothing: the panel would grant nothing.
+    if (!saved.empty() && !PanelAttend::IsDue(saved, today)) return;
     int day = Tavix::Achievement::AchieveControl::Get("visit_daily", "", "", false) + 1;
     // With no counter yet (-1) the first visit is still day 1.
     if (day < 1 || day > Constants::ATTEND_DAYS) day = 1;
