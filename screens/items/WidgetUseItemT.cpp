@@ -1,6 +1,7 @@
 #include "screens/items/WidgetUseItemT.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -43,11 +44,15 @@ void WidgetUseItemT::Update() {
         // The new item filled the bar; showing the restarted count would empty it again.
         if (owned()) return;
     }
-    float shown = duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
-    if (auto* bar = barTimer.get()) bar->value(shown);
+    // The bar shows whole steps only: between two steps every frame looks the same, so the frame
+    // loop can rest until the next step is due instead of redrawing a bar that creeps each frame.
+    float step = std::floor(std::clamp(duration > 0.0f ? elapsed / duration : 1.0f, 0.0f, 1.0f) * kBarSteps);
+    if (auto* bar = barTimer.get()) bar->value(step / kBarSteps);
     // The timer runs in game time: wake the resting loop when the bar's next step is due.
-    if (duration > 0.0f && Engine::World::Exists())
-        Engine::World::Get().WakeAtGameTime(Engine::Time::timeAsDouble() + duration / kBarSteps);
+    if (duration > 0.0f && Engine::World::Exists()) {
+        float untilNext = (step + 1.0f) * duration / kBarSteps - elapsed;
+        Engine::World::Get().WakeAtGameTime(Engine::Time::timeAsDouble() + std::max(untilNext, 0.0f));
+    }
 }
 
 void WidgetUseItemT::OnDataChanged() {

@@ -265,6 +265,29 @@ TEST_F(ItemPanels, TimerButtonRefillsAfterThreeMinutesOfPlayAndRestartsWhenAnIte
     EXPECT_EQ(data->GetItemLevelUp(), 1);
 }
 
+// The bar moves in whole steps, so the screen stays the same between two steps and the frame loop
+// may rest until the next one; a bar creeping every frame would keep the loop drawing for ever.
+TEST_F(ItemPanels, TimerBarHoldsStillBetweenStepsAndWakesTheLoopForTheNext) {
+    Own(ProductItemType::levelUp, 0);
+    auto* go = Engine::Resources::Load<Engine::Prefab>("UI/WidgetUseItemT")->Instantiate();
+    ASSERT_NE(go, nullptr);
+    go->SetActive(true);
+    auto* w = go->GetComponent<WidgetUseItemT>();
+    Frame();
+    Run(10.0f);
+    float shown = w->barTimer->value();
+    EXPECT_GT(shown, 0.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(w->barTimer->value(), shown);
+    // The next step is due within one step's time (180 s / 200 steps), not at once.
+    double wait = Engine::World::Get().SecondsUntilNeeded();
+    EXPECT_GT(wait, 0.0);
+    EXPECT_LE(wait, 0.9 + 1e-3);
+    Run(1.0f);
+    EXPECT_GT(w->barTimer->value(), shown);
+}
+
 TEST_F(ItemPanels, OfferButtonOpensTheOfferOnlyWhenItemsMayBeUsedAndABoughtItemIsUsedAtOnce) {
     Own(ProductItemType::bomb, 0);
     auto* go = Engine::Resources::Load<Engine::Prefab>("UI/WidgetUseItemN")->Instantiate();
