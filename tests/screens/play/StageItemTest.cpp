@@ -70,6 +70,9 @@ TEST_F(Stage, RewardsGoToTheFrontAndThePreviewKeepsShowingTheFirstBlock) {
 TEST_F(Stage, CarriedBlocksAreDealtOverTheCompactedShapeAndTheSettlingTurnHandsAPiece) {
     const std::vector<UnitData> carried{UnitData(UnitType::Block, 3, 0, 2), UnitData(UnitType::Block, 4, 0, 5),
                                         UnitData(UnitType::Block, 5, 3, 6), UnitData(UnitType::Block, 6, 3, 6)};
+    // A clear record well above the carried levels, so that stage 2's goal lies beyond them and the
+    // settling turn cannot end the stage (the test must not lean on what earlier tests cleared).
+    GameData::instance()->SetLastClearedGoal(std::max(GameData::instance()->GetLastClearedGoal(), 20));
     game->MakeStage(2, carried, 0);
     EXPECT_NE(std::find(logs.begin(), logs.end(), "remainUnits.Count != positions.Count"), logs.end());
     RunTurn();
