@@ -1,7 +1,7 @@
 #pragma once
-// Markers that tell our authoring tools how to show a field or method (a range slider, a popup,
-// a renamed label). Each one only carries its settings; the game itself never looks at them.
-// Put a marker next to the member it describes, e.g. `IntRangeAttribute levelRange{1, 20};`.
+// Display hints for fields and methods in our authoring tools: a range slider, a popup, another
+// label. A hint holds only its own settings and nothing at run time reads it; declare it beside
+// the member it describes, e.g. `IntRangeAttribute levelRange{1, 20};`.
 #include <any>
 #include <optional>
 #include <string>
@@ -90,7 +90,7 @@ struct ExposeMethodInEditorAttribute {
     ExposeMethodInEditorAttribute(std::string n, Mode m, Spacing s) : name(std::move(n)), mode(m), spacing(s) {}
 };
 
-// Empty classes; code that refers to them still compiles.
+// Placeholders kept so that components naming these helpers build; they carry no behaviour.
 class WebPlayerDebug {};
 class RxUtil {};
 
