@@ -156,17 +156,23 @@ TEST_F(AdTest, StatesFromAnotherThreadAreAllDrainedOnePerFrame) {
         }
         done = true;
     });
-    // When the network thread falls behind, the checker may find the queue empty and take its idle
-    // look (a quarter second) before the next state: at worst one idle look per state.
+    // The network thread always ends, so frames are not bounded while it runs (a busy machine can
+    // hold it back for thousands of simulated frames). Once it has ended, the states left must
+    // drain: at worst one idle look of the checker (a quarter second) per state.
     const int framesPerIdleLook = static_cast<int>(0.25f / kFrame) + 2;
-    int frames = 0;
+    int afterDone = 0;
+    int leftAtDone = -1;
+    bool overOne = false;
     while (!done || ads.pendingStates(true) > 0) {
+        if (done && leftAtDone < 0) leftAtDone = static_cast<int>(ads.pendingStates(true));
         int handled = ads.handledStates(true);
         world.Step(kFrame);
-        ASSERT_LE(ads.handledStates(true) - handled, 1) << "more than one state in a frame";
-        ASSERT_LT(++frames, framesPerIdleLook * kEvents) << "states are not being drained";
+        overOne = overOne || ads.handledStates(true) - handled > 1;
+        if (leftAtDone >= 0 && ++afterDone > framesPerIdleLook * (leftAtDone + 1)) break;
     }
     network.join();
+    EXPECT_FALSE(overOne) << "more than one state in a frame";
+    EXPECT_EQ(ads.pendingStates(true), 0u) << "states are not being drained";
     EXPECT_EQ(ads.handledStates(true) - before, kEvents);
     EXPECT_TRUE(ads.checkerRunning(true));
 }
