@@ -1,5 +1,7 @@
 #include "engine/core/WorldLoop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <limits>
 #include <thread>
@@ -14,6 +16,11 @@ double Seconds(WorldLoop::Clock::duration d) { return std::chrono::duration<doub
 WorldLoop::WorldLoop(World& world, WorldLoopOptions options, std::function<void(double)> wait)
     : now([] { return Clock::now(); }),
       sleepUntil([](Clock::time_point t) { std::this_thread::sleep_until(t); }),
+      // glibc keeps freed heap pages mapped; hand them back once there are megabytes of them
+      // (the picture and sound work of a screen change leaves that much).
+      releaseMemory([] {
+          if (mallinfo2().fordblks >= kReleaseFreeBytes) malloc_trim(0);
+      }),
       world_(world),
       options_(options),
       wait_(std::move(wait)) {}
@@ -33,6 +40,9 @@ long WorldLoop::Run() {
     auto nextTick = last;
     bool rested = false, wasPaused = false;
     frames_ = 0;
+    long releasedAt = 0;  // frames run when memory was last released
+    auto lastRelease = last - std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(kReleaseIntervalSeconds));
     while (options_.frames < 0 || frames_ < options_.frames) {
         auto t = now();
         double dt = StepLength(t, last, rested, wasPaused);
@@ -54,6 +64,12 @@ long WorldLoop::Run() {
         if (need <= 0.0) {
             sleepUntil(nextTick);
             continue;
+        }
+        if (need >= kReleaseRestSeconds && frames_ > releasedAt && releaseMemory &&
+            Seconds(after - lastRelease) >= kReleaseIntervalSeconds) {
+            releaseMemory();
+            releasedAt = frames_;
+            lastRelease = after;
         }
         // At rest: no sooner than the next tick, so frames stay at most 60 a second.
         wait_(std::max(need, Seconds(nextTick - after)));

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace Engine {
@@ -36,6 +37,13 @@ public:
     // The clock and the pacing sleep; tests replace them.
     std::function<Clock::time_point()> now;
     std::function<void(Clock::time_point)> sleepUntil;
+    // Called when a rest of at least kReleaseRestSeconds begins after frames were run, at most
+    // once per kReleaseIntervalSeconds: memory freed while busy (kReleaseFreeBytes or more) goes
+    // back to the system while nothing happens. Tests replace it.
+    std::function<void()> releaseMemory;
+    static constexpr double kReleaseRestSeconds = 0.2;
+    static constexpr double kReleaseIntervalSeconds = 2.0;
+    static constexpr size_t kReleaseFreeBytes = size_t{4} << 20;
 
 private:
     double StepLength(Clock::time_point t, Clock::time_point last, bool rested, bool wasPaused) const;

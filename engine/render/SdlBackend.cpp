@@ -202,9 +202,12 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
         }
         return slot.handle.get();
     }
-    if (texture.image().empty()) return nullptr;
+    if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     auto& slot = texture.native(effect);
-    if (slot.owner == ctx_.get() && slot.handle && slot.version == texture.version()) return slot.handle.get();
+    if (slot.owner == ctx_.get() && slot.handle && slot.version == texture.version()) {
+        ReleasePixels(texture);
+        return slot.handle.get();
+    }
 
     const Image& img = texture.image();
     SDL_Texture* t = nullptr;
@@ -214,18 +217,51 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
         if (w == img.width() && h == img.height()) t = static_cast<SDL_Texture*>(slot.handle.get());
     }
     if (!t) {
-        t = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(),
+        // Streaming, so the software renderer's copy can be read back once the CPU pixels are
+        // released; for that renderer it is the same single surface as a static texture.
+        t = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, img.width(),
                               img.height());
         if (!t) throw RenderError(std::string("Cannot create a texture: ") + SDL_GetError());
         slot.handle = Own(t, ctx_);
         slot.owner = ctx_.get();
     }
-    Image pixels = WithEffect(img, effect);
-    SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), img.width() * 4);
+    if (effect == ColorEffect::Normal) {
+        SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
+    } else {
+        Image pixels = WithEffect(img, effect);
+        SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), img.width() * 4);
+    }
     SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     slot.version = texture.version();
     ++stats_.uploads;
+    ReleasePixels(texture);
     return t;
+}
+
+void SdlBackend::ReleasePixels(const Texture& texture) {
+    // Only the software renderer keeps a surface whose pixels can be read back as they were.
+    if (!ctx_->software || texture.keepPixels || !texture.pixelsInMemory()) return;
+    auto& slot = texture.native(ColorEffect::Normal);
+    if (slot.owner != ctx_.get() || !slot.handle || slot.version != texture.version()) return;
+    std::weak_ptr<void> handle = slot.handle;
+    std::weak_ptr<Context> weakCtx = ctx_;
+    texture.ReleasePixels([handle, weakCtx](const RectInt& r) {
+        auto held = handle.lock();
+        auto ctx = weakCtx.lock();
+        if (!held || !ctx || !ctx->renderer) return Image();
+        auto* t = static_cast<SDL_Texture*>(held.get());
+        SDL_Rect area{r.x, r.y, r.width, r.height};
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(t, &area, &data, &pitch) != 0) return Image();
+        Image out(r.width, r.height);
+        for (int y = 0; y < r.height; ++y)
+            std::memcpy(out.pixels().data() + static_cast<size_t>(y) * static_cast<size_t>(r.width),
+                        static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                        static_cast<size_t>(r.width) * 4);
+        SDL_UnlockTexture(t);
+        return out;
+    });
 }
 
 void SdlBackend::BeginFrame() {
@@ -267,7 +303,7 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
     e.lastFrame = ctx_->frame;
     if (!e.texture) {
         if (fresh || last + 1 < ctx_->frame) return nullptr;  // first sight: maybe an animated size
-        Image area = texture.image().Crop({src.x, src.y, src.w, src.h});
+        Image area = texture.ReadArea({src.x, src.y, src.w, src.h});
         e.texture = std::make_shared<Texture>(Resample(area, dw, dh, texture.filterMode == FilterMode::Point));
     }
     dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(dw), static_cast<float>(dh)};

@@ -61,6 +61,8 @@ public:
 
 private:
     void* Upload(const Texture& texture, ColorEffect effect);
+    // Lets the texture drop its CPU pixels once this renderer holds a readable copy of them.
+    void ReleasePixels(const Texture& texture);
     void UseContentViewport();
     const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
     std::shared_ptr<Context> ctx_;

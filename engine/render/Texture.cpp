@@ -1,12 +1,61 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
-Texture::Texture(int width, int height, Color32 fill) : image_(width, height, fill) {}
+Texture::Texture(Image image) : image_(std::move(image)), width_(image_.width()), height_(image_.height()) {}
+Texture::Texture(int width, int height, Color32 fill)
+    : image_(width, height, fill), width_(image_.width()), height_(image_.height()) {}
 Texture::~Texture() = default;
 
-RenderTexture::RenderTexture(int width, int height)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0) {}
+const Image& Texture::image() const {
+    BringBackPixels();
+    return image_;
+}
+
+Image Texture::ReadArea(const RectInt& area) const {
+    if (!reader_) return image_.Crop(area);
+    RectInt r = RectInt::Intersect(area, {0, 0, width_, height_});
+    if (r.empty()) return Image();
+    Image out = reader_(r);
+    if (out.width() == r.width && out.height() == r.height) return out;
+    Log::Error("Texture: the renderer's copy of a released picture is gone; reading it as transparent");
+    return Image(r.width, r.height);
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    BringBackPixels();
+    image_.SetPixel(x, y, c);
+}
+
+void Texture::SetPixels(Image image) {
+    reader_ = nullptr;
+    image_ = std::move(image);
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+void Texture::ReleasePixels(PixelReader reader) const {
+    if (keepPixels || !reader || image_.empty()) return;
+    reader_ = std::move(reader);
+    image_ = Image();
+}
+
+void Texture::BringBackPixels() const {
+    if (!reader_) return;
+    PixelReader reader = std::move(reader_);
+    reader_ = nullptr;
+    image_ = reader({0, 0, width_, height_});
+    if (image_.width() != width_ || image_.height() != height_) {
+        Log::Error("Texture: the renderer's copy of a released picture is gone; reading it as transparent");
+        image_ = Image(width_, height_);
+    }
+}
+
+RenderTexture::RenderTexture(int width, int height) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+}
 
 }  // namespace Engine

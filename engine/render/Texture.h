@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Resources.h"
@@ -11,9 +12,11 @@ namespace Engine {
 
 enum class FilterMode { Point, Bilinear };
 
-// A picture the renderer can draw. The CPU pixels are kept (they are small at these sizes)
-// so a texture can be read, changed and uploaded again, and exist without any backend, as
-// in headless tests. Backends upload lazily on first draw and again after Apply().
+// A picture the renderer can draw, readable and writable on the CPU, and usable without any
+// backend, as in headless tests. Backends upload lazily on first draw and again after Apply().
+// A backend that keeps a full copy of its own (the software renderer) may release the CPU
+// pixels after uploading them, so an atlas is not held twice; they are read back from that copy
+// when next asked for, which is transparent to callers.
 class Texture : public Asset {
 public:
     Texture() = default;
@@ -21,18 +24,30 @@ public:
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
     ~Texture() override;
 
-    virtual int width() const { return image_.width(); }
-    virtual int height() const { return image_.height(); }
+    virtual int width() const { return width_; }
+    virtual int height() const { return height_; }
     // False for render targets, whose pixels live on the backend (read them back through it).
     virtual bool isReadable() const { return true; }
 
-    const Image& image() const { return image_; }
-    Color32 GetPixel(int x, int y) const { return image_.GetPixel(x, y); }
-    void SetPixel(int x, int y, Color32 c) { image_.SetPixel(x, y, c); }
-    void SetPixels(Image image) { image_ = std::move(image); }
+    const Image& image() const;
+    // A rectangle of the pixels (clipped); reads the backend's copy without bringing the whole
+    // picture back when the pixels are released.
+    Image ReadArea(const RectInt& area) const;
+    Color32 GetPixel(int x, int y) const { return image().GetPixel(x, y); }
+    void SetPixel(int x, int y, Color32 c);
+    void SetPixels(Image image);
     // Marks the pixels changed so backends upload them again.
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
+
+    // Reads an area of the backend's copy; an empty picture when that copy is gone.
+    using PixelReader = std::function<Image(const RectInt&)>;
+    // Drops the CPU pixels; reader brings them back on demand. Backends call it only once their
+    // copy of the current version is complete.
+    void ReleasePixels(PixelReader reader) const;
+    bool pixelsInMemory() const { return !reader_; }
+    // Textures whose pixels are read or changed often keep them in memory.
+    bool keepPixels = false;
 
     FilterMode filterMode = FilterMode::Bilinear;
 
@@ -46,9 +61,14 @@ public:
     NativeSlot& native(ColorEffect e) const { return native_[static_cast<size_t>(e)]; }
 
 protected:
-    Image image_;
+    mutable Image image_;
+    int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
     mutable std::array<NativeSlot, 3> native_;
+
+private:
+    void BringBackPixels() const;
+    mutable PixelReader reader_;
 };
 
 // An off-screen colour target of a fixed size. Cameras with a target texture draw into it and
@@ -56,12 +76,7 @@ protected:
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);
-    int width() const override { return width_; }
-    int height() const override { return height_; }
     bool isReadable() const override { return false; }
-
-private:
-    int width_, height_;
 };
 
 }  // namespace Engine

@@ -117,8 +117,10 @@ public:
             ++sleeps;
             if (until > t) t = until;
         };
+        loop.releaseMemory = [this] { releases.push_back(t); };
         return loop;
     }
+    std::vector<WorldLoop::Clock::time_point> releases;
     WorldLoop::Clock::time_point t{};
     int idleSeconds = 0;
     std::vector<double> waits;
@@ -182,6 +184,27 @@ TEST_F(WorldRest, PausedWorldWaitsForEventsAndPauseIsNoGameTime) {
     ASSERT_EQ(clock.waits.size(), 1u);
     EXPECT_TRUE(std::isinf(clock.waits[0]));
     EXPECT_NEAR(Time::timeAsDouble() - before, 2 / 60.0, 1e-6);  // two frames, no pause
+}
+
+// Memory goes back to the system when a real rest begins after work, not between busy frames
+// and not again for a rest that follows no work.
+TEST_F(WorldRest, MemoryIsReleasedAsALongRestBeginsAfterWork) {
+    struct Spinner : Component {
+        void Update() override { World::Get().KeepAwake(); }
+    };
+    auto* spin = GameObject::Create("spin")->AddComponent<Spinner>();
+    host->StartRoutine([](Spinner* s) -> Routine {
+        co_await WaitSeconds(1.0f);
+        s->enabled(false);   // a second of frames, then a short timer wait, then rest for good
+        co_await WaitSeconds(0.15f);
+    }(spin));
+    LoopClock clock;
+    clock.Make(world, {}).Run();
+    ASSERT_FALSE(clock.waits.empty());
+    EXPECT_TRUE(std::isinf(clock.waits.back()));
+    // The 0.15 s wait is too short to release for; the endless rest after it is not.
+    ASSERT_EQ(clock.releases.size(), 1u);
+    EXPECT_GE(clock.releases[0] - WorldLoop::Clock::time_point{}, std::chrono::milliseconds(1120));
 }
 
 }  // namespace

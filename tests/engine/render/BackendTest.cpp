@@ -181,6 +181,64 @@ TEST_F(Backend, ChangedPixelsAreUploadedAgainAfterApply) {
     EXPECT_EQ(At(5, 5), kGreen);
 }
 
+// The software renderer keeps its own copy of an uploaded picture, so the texture lets go of
+// its CPU pixels; every way of reading or changing them must still see the same picture.
+TEST_F(Backend, ReleasedPixelsReadBackAsUploadedAndStayEditable) {
+    Image img(6, 4, kRed);
+    for (int y = 0; y < 4; ++y) img.SetPixel(5, y, Color32(10, 20, 30, 128));
+    img.SetPixel(2, 3, kBlue);
+    Texture tex(img);
+    tex.filterMode = FilterMode::Point;
+    Quad q;
+    q.texture = &tex;
+    q.dst = {0, 0, 60, 40};
+    backend->Draw(q);
+    ASSERT_FALSE(tex.pixelsInMemory());
+    EXPECT_EQ(tex.width(), 6);
+    EXPECT_EQ(tex.height(), 4);
+    EXPECT_EQ(tex.ReadArea({4, 2, 5, 5}), img.Crop({4, 2, 2, 2}));  // clipped, and still released
+    EXPECT_FALSE(tex.pixelsInMemory());
+
+    // A colour effect needs the whole picture: it comes back, then goes again after the upload.
+    RenderState grey{BlendMode::Alpha, ColorEffect::Grey, Color::white()};
+    backend->Draw(q, grey);
+    EXPECT_FALSE(tex.pixelsInMemory());
+    EXPECT_EQ(tex.image(), img);
+    EXPECT_EQ(tex.GetPixel(2, 3), kBlue);
+
+    tex.SetPixel(0, 0, kGreen);  // an edit after release keeps every other pixel
+    tex.Apply();
+    backend->Clear(Color::black());
+    backend->Draw(q);
+    EXPECT_EQ(At(5, 5), kGreen);
+    EXPECT_EQ(At(25, 35), kBlue);
+    EXPECT_EQ(At(15, 15), kRed);
+
+    Texture kept(img);
+    kept.keepPixels = true;
+    q.texture = &kept;
+    backend->Draw(q);
+    EXPECT_TRUE(kept.pixelsInMemory());
+}
+
+// Once the renderer is gone its copies are gone; reading a released picture then gives a
+// transparent one of the same size instead of failing.
+TEST(SdlBackendReleasedPixels, OutliveTheRendererAsTransparent) {
+    Image img(3, 3, kRed);
+    Texture tex(img);
+    {
+        auto backend = TestSupport::SoftwareBackend(16, 16);
+        backend->BeginFrame();
+        Quad q;
+        q.texture = &tex;
+        q.dst = {0, 0, 3, 3};
+        backend->Draw(q);
+        ASSERT_FALSE(tex.pixelsInMemory());
+    }
+    EXPECT_EQ(tex.image(), Image(3, 3));
+    EXPECT_EQ(tex.ReadArea({0, 0, 2, 2}), Image(2, 2));
+}
+
 TEST_F(Backend, LabelTextIsPresentWhereItStands) {
     TextCache cache;
     TextStyle style;
