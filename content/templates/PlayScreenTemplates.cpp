@@ -159,7 +159,7 @@ GameObject* BuildLoading() {
     GameObject* root = GameObject::Create("PanelGameLoading");
     root->SetActive(false);
     root->AddComponent<UIPanel>()->depth(950);
-    UISprite* cover = Sprite(root->transform(), "Cover", "Game", "px", 4000, 4000, {}, 0);
+    UISprite* cover = Sprite(root->transform(), "Cover", "Panels", "pnl_dim", 4000, 4000, {}, 0);  // no board art yet
     cover->color(Color::FromBytes(250, 236, 214));
     cover->raycastTarget = true;
     Label(root->transform(), "Label", "Loading...", 56, {0, 0, 0}, 1, kInk, 600);

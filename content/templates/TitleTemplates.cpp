@@ -28,7 +28,8 @@ const Color kBackground = Color::FromBytes(250, 236, 214);
 // A full-screen colour; one that catches touches keeps them from the screens under it, one that
 // does not leaves taps to the fall-through catcher.
 void Cover(Transform* parent, Color color, bool catchTouches) {
-    UISprite* cover = PanelKit::Sprite(parent, "Cover", "px", 4000, 4000, {}, 0, false, PanelKit::kGameAtlas);
+    // A white square of the menu atlas, so the menu screens never need the board art.
+    UISprite* cover = PanelKit::Sprite(parent, "Cover", "pnl_dim", 4000, 4000, {}, 0, false);
     cover->color(color);
     cover->raycastTarget = catchTouches;
 }
