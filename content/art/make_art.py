@@ -507,12 +507,12 @@ def main():
     with open(os.path.join(HERE, 'Chef', 'sprites.json'), 'w') as f:
         json.dump(chefs, f, indent=1, sort_keys=True)
 
-    themes = {}
+    # One atlas per wall (a folder of folders is a set): only the chosen chef's wall is in memory.
     for i in range(15):
-        write('Theme', 'Theme_BG_%02d' % i, theme(i))
-        themes['Theme_BG_%02d' % i] = {'pixelsPerUnit': 90}  # 540 units span 6 world units
-    with open(os.path.join(HERE, 'Theme', 'sprites.json'), 'w') as f:
-        json.dump(themes, f, indent=1, sort_keys=True)
+        name = 'Theme_BG_%02d' % i
+        write(os.path.join('Theme', name), name, theme(i))
+        with open(os.path.join(HERE, 'Theme', name, 'sprites.json'), 'w') as f:
+            json.dump({name: {'pixelsPerUnit': 90}}, f, indent=1, sort_keys=True)  # 540 units span 6 world units
 
 
 if __name__ == '__main__':

@@ -200,7 +200,7 @@ GameObject* BuildTheme(int id) {
     char name[24];
     std::snprintf(name, sizeof name, "Theme_BG_%02d", id);
     GameObject* root = GameObject::Create(name);
-    auto* wall = TemplateKit::Sprite(root->transform(), "Wall", "Theme", name, kThemeOrder);
+    auto* wall = TemplateKit::Sprite(root->transform(), "Wall", std::string("Theme/") + name, name, kThemeOrder);
     // The wall covers the screen and has no holes: copied without blending, the cheapest draw.
     auto opaque = std::make_shared<Material>(Shader::Register("Opaque", BlendMode::None, ColorEffect::Normal),
                                                           "Theme wall");

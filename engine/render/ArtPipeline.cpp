@@ -20,7 +20,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kCacheFormat = "art-cache-1";
+constexpr const char* kCacheFormat = "art-cache-2";
 
 std::vector<uint8_t> ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -99,6 +99,33 @@ void WriteFileAtomically(const fs::path& path, const std::string& text) {
     fs::rename(tmp, path);
 }
 
+bool HasPictures(const fs::path& folder) {
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file() && e.path().extension() == ".svg") return true;
+    return false;
+}
+
+// The atlas folders of the art folder: each folder with pictures, and each folder inside a
+// folder that has none (a set of pictures used one at a time, as "Set/Member").
+std::vector<fs::path> AtlasFolders(const fs::path& sourceDir) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(sourceDir, ec)) {
+        if (!e.is_directory()) continue;
+        if (HasPictures(e.path())) {
+            out.push_back(e.path());
+            continue;
+        }
+        for (auto& sub : fs::directory_iterator(e.path(), ec))
+            if (sub.is_directory()) out.push_back(sub.path());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool PlainName(const std::string& n) { return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos; }
+
 json SpriteToJson(const Sprite& s) {
     return {{"name", s.name},
             {"rect", {s.rect.x, s.rect.y, s.rect.width, s.rect.height}},
@@ -144,6 +171,13 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
 std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
     if (fromCache) *fromCache = false;
     std::string name = folder.filename().string();
+    std::string cacheName = name;
+    std::error_code same;
+    if (!o.sourceDir.empty() && folder.has_parent_path() && folder.parent_path().has_parent_path() &&
+        fs::equivalent(folder.parent_path().parent_path(), o.sourceDir, same)) {
+        name = folder.parent_path().filename().string() + "/" + name;  // a member of a set
+        cacheName = folder.parent_path().filename().string() + "." + cacheName;
+    }
     float scale = o.scale > 0 && std::isfinite(o.scale) ? o.scale : 1.0f;
 
     std::vector<Source> sources;
@@ -173,8 +207,8 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
 
     fs::path png, meta;
     if (!o.cacheDir.empty()) {
-        png = o.cacheDir / (name + ".png");
-        meta = o.cacheDir / (name + ".json");
+        png = o.cacheDir / (cacheName + ".png");
+        meta = o.cacheDir / (cacheName + ".json");
         if (auto cached = ReadCache(png, meta, name, key, scale)) {
             if (fromCache) *fromCache = true;
             return cached;
@@ -227,9 +261,20 @@ void ArtPipeline::Defer(const ArtOptions& o) {
         static const std::string prefix = "Atlases/";
         if (path.rfind(prefix, 0) != 0) return nullptr;
         std::string name = path.substr(prefix.size());
-        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return nullptr;
+        // "Name" or "Set/Member", each part a plain folder name: nothing outside the art folder.
+        size_t slash = name.find('/');
+        std::string first = name.substr(0, slash);
+        std::string second = slash == std::string::npos ? std::string() : name.substr(slash + 1);
+        if (!PlainName(first) || (slash != std::string::npos && !PlainName(second))) return nullptr;
         std::error_code err;
-        fs::path folder = o.sourceDir / name;
+        fs::path folder = o.sourceDir / first;
+        if (slash != std::string::npos) {
+            if (HasPictures(folder)) return nullptr;  // a set holds folders, not pictures
+            folder /= second;
+        } else if (!HasPictures(folder)) {
+            for (auto& e : fs::directory_iterator(folder, err))
+                if (e.is_directory()) return nullptr;  // a set is not an atlas itself
+        }
         if (!fs::is_directory(folder, err)) return nullptr;
         return LoadAtlas(folder, o);
     });
@@ -241,11 +286,7 @@ std::vector<std::shared_ptr<Atlas>> ArtPipeline::Load(const ArtOptions& o, ArtRe
     ArtReport r;
     std::error_code ec;
     if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
-    std::vector<fs::path> folders;
-    for (auto& e : fs::directory_iterator(o.sourceDir))
-        if (e.is_directory()) folders.push_back(e.path());
-    std::sort(folders.begin(), folders.end());
-    for (auto& f : folders) {
+    for (auto& f : AtlasFolders(o.sourceDir)) {
         bool cached = false;
         auto atlas = LoadAtlas(f, o, &cached);
         atlas->RegisterInResources();

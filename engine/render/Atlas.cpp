@@ -82,12 +82,14 @@ std::shared_ptr<Atlas> Atlas::Pack(const std::string& name, std::vector<AtlasInp
                                                std::to_string(maxSize) + " pixels");
         size = std::min(size * 2, maxSize);
     }
-    // Only the rows in use are kept: a square's empty bottom costs memory and upload time.
-    int height = 1;
-    while (height < used) height *= 2;
-    height = std::min(height, size);
+    // Only the rows in use are kept (to a multiple of four): a square's empty bottom costs
+    // memory and upload time, and the software renderer needs no power-of-two sizes.
+    int height = std::min(size, std::max(4, (used + 3) / 4 * 4));
+    int right = 0;  // and likewise the columns
+    for (size_t i = 0; i < inputs.size(); ++i) right = std::max(right, places[i].x + inputs[i].image.width() + padding);
+    int width = std::min(size, std::max(4, (right + 3) / 4 * 4));
 
-    Image page(size, height);
+    Image page(width, height);
     for (size_t i = 0; i < inputs.size(); ++i) page.Blit(inputs[i].image, places[i].x, places[i].y);
     auto atlas = std::make_shared<Atlas>(name, std::make_shared<Texture>(std::move(page)), pixelScale);
     for (size_t i = 0; i < inputs.size(); ++i) {

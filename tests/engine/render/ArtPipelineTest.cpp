@@ -71,6 +71,30 @@ TEST_F(ArtPipelineTest, DeferredArtIsMadeOnFirstFindOnly) {
     EXPECT_TRUE(Atlas::Find("Other"));
 }
 
+// A folder of folders is a set whose members are separate atlases, so one member can be shown
+// without the others in memory.
+TEST_F(ArtPipelineTest, SetMembersAreAtlasesOfTheirOwnMadeOneAtATime) {
+    for (const char* m : {"Red", "Blue"}) {
+        fs::create_directories(root / "art" / "Walls" / m);
+        Write(root / "art" / "Walls" / m / (std::string("wall_") + m + ".svg"), kSquare);
+    }
+    ArtPipeline::Defer(options);
+    auto red = Atlas::Find("Walls/Red");
+    ASSERT_TRUE(red);
+    EXPECT_TRUE(red->GetSprite("wall_Red"));
+    EXPECT_FALSE(red->GetSprite("wall_Blue"));
+    EXPECT_TRUE(fs::exists(options.cacheDir / "Walls.Red.png"));
+    EXPECT_FALSE(fs::exists(options.cacheDir / "Walls.Blue.png"));  // not asked for yet
+    for (const char* name : {"Walls", "Walls/", "Walls/..", "Walls/Red/x", "Icons/square", "../Walls/Red", "/Walls"})
+        EXPECT_FALSE(Atlas::Find(name)) << name;
+    EXPECT_TRUE(Atlas::Find("Walls/Blue"));
+
+    ArtReport all;
+    auto atlases = ArtPipeline::Load(options, &all);
+    EXPECT_EQ(all.atlases, 3);  // Icons, Walls/Blue, Walls/Red
+    EXPECT_EQ(all.cached, 2);
+}
+
 TEST_F(ArtPipelineTest, SecondStartReadsTheCacheAndChangedArtIsDrawnAgain) {
     ArtReport first, second, third, rescaled;
     auto a = ArtPipeline::Load(options, &first);

@@ -48,6 +48,18 @@ TEST(Atlas, PackPlacesEverySpriteWithoutOverlapAndKeepsItsPixels) {
     EXPECT_EQ(s3->authoredSize(), s3->rect.size() / 2.0f);
 }
 
+// The page keeps only the rows and columns in use (to a multiple of four), not a power of two.
+TEST(Atlas, PageIsTrimmedToThePicturesItHolds) {
+    struct Case {
+        int w, h, padding, pageW, pageH;
+    };
+    for (const Case& c : {Case{270, 480, 2, 276, 484}, Case{10, 6, 0, 12, 8}, Case{1, 1, 0, 4, 4}}) {
+        auto atlas = Atlas::Pack("T", {Input("only", c.w, c.h, 5)}, 1.0f, c.padding, 1024);
+        EXPECT_EQ(atlas->texture()->width(), c.pageW) << c.w << "x" << c.h;
+        EXPECT_EQ(atlas->texture()->height(), c.pageH) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Atlas, LookupOfAMissingNameIsNull) {
     auto atlas = Atlas::Pack("B", {Input("one", 4, 4, 1)});
     EXPECT_EQ(atlas->GetSprite("two"), nullptr);
