@@ -184,7 +184,11 @@ void AudioSystem::PrepareInBackground() {
         }
     if (jobs.empty()) return;
     maker_ = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-        for (auto& [make, promise] : jobs) {
+        for (auto& job : jobs) {
+            // The promise goes out of scope once kept, so the made clip lives only as long as
+            // the item still waits for it, not as long as this finished job is remembered.
+            auto make = std::move(job.first);
+            auto promise = std::move(job.second);
             try {
                 promise.set_value(make());
             } catch (...) {
