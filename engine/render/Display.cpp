@@ -103,15 +103,18 @@ void Display::RenderFrame() {
         invalid_ = true;
         return;
     }
+    texts_.NextFrame();
+    // An unchanged frame is told apart without touching the backend: a batching renderer keeps
+    // what it is given until the next present, so the draws of every frame left unshown would all
+    // run at once in the next shown one.
+    if (!invalid_ && !redrawAlways_ && !ShownFrameStale()) {
+        ++framesSkipped_;
+        return;
+    }
     Screen::SetSize(backend_->width(), backend_->height());
     backend_->BeginFrame();
     FrameSignature sig(*backend_);
     DrawFrame(sig);
-    bool same = sig.value() == signature_ && !sig.readBack();
-    if (same && !invalid_ && !redrawAlways_) {
-        ++framesSkipped_;
-        return;
-    }
     signature_ = sig.value();
     invalid_ = false;
     backend_->Present();

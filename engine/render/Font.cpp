@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "engine/render/RenderError.h"
@@ -59,19 +60,29 @@ std::shared_ptr<Font> Font::Get(const std::string& name) {
     return f;
 }
 
-void* Font::Handle(int size) const {
+std::shared_ptr<void> Font::Handle(int size) const {
     size = std::clamp(size, 1, 1024);
-    auto it = sizes_.find(size);
-    if (it != sizes_.end()) return it->second.get();
+    ++uses_;
+    for (auto& o : sizes_)
+        if (o.size == size) {
+            o.lastUse = uses_;
+            return o.handle;
+        }
     TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
     if (!f) throw RenderError("Cannot open font " + path_ + ": " + TTF_GetError());
     std::shared_ptr<void> h(f, [](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
-    sizes_.emplace(size, h);
-    return f;
+    if (sizes_.size() >= kMaxOpenSizes) {
+        auto oldest = std::min_element(sizes_.begin(), sizes_.end(),
+                                       [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });
+        sizes_.erase(oldest);
+    }
+    sizes_.push_back(OpenSize{size, uses_, h});
+    return h;
 }
 
 Vector2 Font::Measure(std::string_view text, int size) const {
-    auto* f = static_cast<TTF_Font*>(Handle(size));
+    auto handle = Handle(size);
+    auto* f = static_cast<TTF_Font*>(handle.get());
     int w = 0, h = 0;
     if (!text.empty()) {
         std::string s(text);
@@ -80,8 +91,10 @@ Vector2 Font::Measure(std::string_view text, int size) const {
     return {static_cast<float>(w), LineHeight(size)};
 }
 
-float Font::LineHeight(int size) const { return static_cast<float>(TTF_FontLineSkip(static_cast<TTF_Font*>(Handle(size)))); }
-float Font::Ascent(int size) const { return static_cast<float>(TTF_FontAscent(static_cast<TTF_Font*>(Handle(size)))); }
+float Font::LineHeight(int size) const {
+    return static_cast<float>(TTF_FontLineSkip(static_cast<TTF_Font*>(Handle(size).get())));
+}
+float Font::Ascent(int size) const { return static_cast<float>(TTF_FontAscent(static_cast<TTF_Font*>(Handle(size).get()))); }
 
 std::vector<std::string> Font::WrapLines(std::string_view text, int size, float maxWidth) const {
     std::vector<std::string> lines;

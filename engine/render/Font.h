@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,13 +36,24 @@ public:
     // Size of a wrapped block: widest line, lines * line height + (lines - 1) * spacing.
     Vector2 MeasureWrapped(std::string_view text, int size, float maxWidth, float spacing = 0) const;
 
-    // Internal: the TTF_Font* for a size (opened once per size).
-    void* Handle(int size) const;
+    // Internal: the TTF_Font* for a size. The most recently used sizes stay open (each holds a
+    // file, a glyph cache and shaping tables); a text animated through many sizes reopens the
+    // oldest instead of keeping them all. Hold the pointer only while using it.
+    std::shared_ptr<void> Handle(int size) const;
+    // How many sizes are open now.
+    size_t openSizes() const { return sizes_.size(); }
+    static constexpr size_t kMaxOpenSizes = 16;
 
 private:
+    struct OpenSize {
+        int size = 0;
+        uint64_t lastUse = 0;
+        std::shared_ptr<void> handle;
+    };
     Font(std::string name, std::string path);
     std::string name_, path_;
-    mutable std::map<int, std::shared_ptr<void>> sizes_;
+    mutable std::vector<OpenSize> sizes_;
+    mutable uint64_t uses_ = 0;
 };
 
 }  // namespace Engine

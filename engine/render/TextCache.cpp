@@ -23,7 +23,8 @@ std::string KeyOf(const std::string& text, const TextStyle& s) {
 
 Image Rasterise(const std::string& text, const TextStyle& style) {
     auto font = Font::Get(style.font);
-    auto* f = static_cast<TTF_Font*>(font->Handle(style.size));
+    auto handle = font->Handle(style.size);
+    auto* f = static_cast<TTF_Font*>(handle.get());
     auto lines = font->WrapLines(text, style.size, style.maxWidth);
     int outline = std::max(0, style.outline);
     TTF_SetFontOutline(f, outline);
@@ -64,22 +65,39 @@ std::shared_ptr<Texture> TextCache::Get(const std::string& text, const TextStyle
     if (text.empty() || style.size <= 0) return nullptr;
     std::string key = KeyOf(text, style);
     if (auto it = entries_.find(key); it != entries_.end()) {
-        order_.splice(order_.begin(), order_, it->second.second);
-        return it->second.first;
+        order_.splice(order_.begin(), order_, it->second.order);
+        it->second.frame = frame_;
+        return it->second.texture;
     }
     auto tex = std::make_shared<Texture>(Rasterise(text, style));
+    const size_t bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
     order_.push_front(key);
-    entries_.emplace(std::move(key), std::make_pair(tex, order_.begin()));
-    while (entries_.size() > std::max<size_t>(1, capacity_)) {
-        entries_.erase(order_.back());
-        order_.pop_back();
-    }
+    entries_.emplace(std::move(key), Entry{tex, order_.begin(), frame_, bytes});
+    bytes_ += bytes;
+    Trim();
     return tex;
 }
+
+void TextCache::Trim() {
+    while (!order_.empty()) {
+        auto it = entries_.find(order_.back());
+        const bool overCount = entries_.size() > std::max<size_t>(1, capacity_);
+        // Over the budget alone, an oldest entry drawn in this frame or the last one (and so
+        // everything newer) stays: the rest of this frame is likely to draw it again.
+        const bool overBytes = bytes_ > byteBudget_ && it->second.frame + 1 < frame_;
+        if (!overCount && !overBytes) break;
+        bytes_ -= it->second.bytes;
+        entries_.erase(it);
+        order_.pop_back();
+    }
+}
+
+void TextCache::NextFrame() { ++frame_; }
 
 void TextCache::Clear() {
     entries_.clear();
     order_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace Engine

@@ -23,21 +23,46 @@ struct TextStyle {
 };
 
 // Text drawn once into a texture and reused. Glyphs are white on transparent so one texture
-// serves every colour (the draw colour tints it). Least recently used entries go beyond capacity.
+// serves every colour (the draw colour tints it).
+//
+// Beyond `capacity` entries or `byteBudget` bytes of pixels the least recently used entries go,
+// so texts that show for a moment (a score that counts up, a number popping through many sizes)
+// cannot pile up over a long game. The byte budget spares entries drawn in this frame or the
+// one before (frames are counted by NextFrame()): a screen that needs more text than the budget
+// is drawn without re-rasterising every frame. Without NextFrame() calls only the entry count
+// bounds the cache.
 class TextCache {
 public:
-    explicit TextCache(size_t capacity = 512) : capacity_(capacity) {}
+    static constexpr size_t kDefaultByteBudget = size_t{1} << 20;
+
+    explicit TextCache(size_t capacity = 512, size_t byteBudget = kDefaultByteBudget)
+        : capacity_(capacity), byteBudget_(byteBudget) {}
 
     // The texture of a text; an empty text gives a null pointer. Raises RenderError for an
     // unknown font.
     std::shared_ptr<Texture> Get(const std::string& text, const TextStyle& style);
     size_t size() const { return entries_.size(); }
+    // Pixel bytes of the cached textures.
+    size_t bytes() const { return bytes_; }
+    // Starts a new frame: what neither this frame nor the last one drew may be dropped.
+    void NextFrame();
     void Clear();
 
 private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        std::list<std::string>::iterator order;
+        uint64_t frame = 0;
+        size_t bytes = 0;
+    };
+    void Trim();
+
     size_t capacity_;
+    size_t byteBudget_;
+    size_t bytes_ = 0;
+    uint64_t frame_ = 0;
     std::list<std::string> order_;  // most recent first
-    std::unordered_map<std::string, std::pair<std::shared_ptr<Texture>, std::list<std::string>::iterator>> entries_;
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 }  // namespace Engine

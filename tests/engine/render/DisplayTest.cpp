@@ -2,17 +2,21 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Font.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextRenderer.h"
 #include "support/SoftwareBackend.h"
 
@@ -147,6 +151,27 @@ TEST_F(WorldRendering, TextRendererShowsItsText) {
         for (int x = 35; x < 65; ++x) lit += At(x, y).r > 128;
     EXPECT_GT(lit, 20);
     EXPECT_EQ(At(10, 10), kGrey);
+}
+
+TEST_F(WorldRendering, NumbersPoppingThroughManySizesLeaveTheTextCacheAndFontsBounded) {
+    std::vector<TextRenderer*> labels;
+    for (int i = 0; i < 4; ++i) {
+        auto* t = GameObject::Create("crate")->AddComponent<TextRenderer>();
+        t->font = "DejaVuSansCondensed-Bold";
+        t->fontSize = 4;  // 40 to 120 pixels high while popping
+        labels.push_back(t);
+    }
+    // Each label shows a new number every half second and pops from 1x to 3x and back.
+    for (int frame = 0; frame < 1800; ++frame) {
+        for (size_t i = 0; i < labels.size(); ++i) {
+            labels[i]->text = std::to_string(2 << ((frame / 30 + static_cast<int>(i)) % 12));
+            float pop = 1.0f + 2.0f * static_cast<float>((frame + 7 * static_cast<int>(i)) % 30) / 29.0f;
+            labels[i]->transform()->localScale({pop, pop, 1});
+        }
+        world.Step(1 / 60.0f);
+        ASSERT_LE(display->texts().bytes(), TextCache::kDefaultByteBudget) << "frame " << frame;
+    }
+    EXPECT_LE(Font::Get("DejaVuSansCondensed-Bold")->openSizes(), Font::kMaxOpenSizes);
 }
 
 TEST_F(WorldRendering, CameraRenderDrawsIntoItsTargetOnDemand) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderError.h"
@@ -75,6 +78,60 @@ TEST_F(FontTest, TextCacheKeysOnStyleAndDropsTheLeastRecent) {
     EXPECT_EQ(cache.Get("a", s), a);
     EXPECT_NE(cache.Get("a", big), aBig);
     EXPECT_EQ(cache.Get("", s), nullptr);
+}
+
+TEST_F(FontTest, TextCacheDropsOldTextsOverItsByteBudgetButNeverThoseOfThisFrame) {
+    TextCache cache(512, 64 * 1024);
+    TextStyle s;
+    // A number popping through sizes, one size a frame: the budget holds however long it runs
+    // (beyond it only the texts of this frame and the last one).
+    size_t previous = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        cache.NextFrame();
+        s.size = 20 + frame % 60;
+        auto tex = cache.Get("1024", s);
+        ASSERT_TRUE(tex);
+        const size_t newest = static_cast<size_t>(tex->width() * tex->height() * 4);
+        EXPECT_LE(cache.bytes(), std::max<size_t>(64 * 1024, newest + previous)) << "frame " << frame;
+        previous = newest;
+    }
+    EXPECT_LE(cache.size(), 10u);
+
+    // A screen needing more than the budget keeps every text it draws, frame after frame.
+    std::vector<std::shared_ptr<Texture>> shown;
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.NextFrame();
+        for (int size = 60; size < 80; ++size) {
+            s.size = size;
+            auto tex = cache.Get("big text", s);
+            if (frame == 0) shown.push_back(tex);
+            EXPECT_EQ(tex, shown[static_cast<size_t>(size - 60)]) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(cache.bytes(), 64u * 1024);
+    // Once the screen changes, what it no longer draws goes with the next new text.
+    cache.NextFrame();
+    cache.NextFrame();
+    s.size = 20;
+    cache.Get("x", s);
+    EXPECT_LE(cache.bytes(), 64u * 1024);
+    cache.Clear();
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST_F(FontTest, OnlyTheRecentSizesOfAFaceStayOpenAndReopenedSizesMeasureTheSame) {
+    auto face = Font::Get("DejaVuSansMono");
+    const Vector2 first = face->Measure("12", 30);
+    for (int size = 10; size < 110; ++size) face->Measure("12", size);
+    EXPECT_LE(face->openSizes(), Font::kMaxOpenSizes);
+    EXPECT_EQ(face->Measure("12", 30).x, first.x);
+    EXPECT_EQ(face->LineHeight(30), first.y);
+    // The sizes in use stay open while others come and go.
+    for (int round = 0; round < 40; ++round) {
+        auto held = face->Handle(24);
+        face->Measure("8", 40 + round);
+        EXPECT_EQ(face->Handle(24), held);
+    }
 }
 
 TEST_F(FontTest, WrappedTextTextureHoldsEveryLine) {
