@@ -64,4 +64,46 @@ TEST(DisplayRestTest, WorkAfterTheDrawIsShownBeforeTheLoopRests) {
     EXPECT_LE(frames, 7);
 }
 
+// Counts what a batching renderer would hold: draws handed over since the last present.
+class PendingBackend : public NullBackend {
+public:
+    using NullBackend::NullBackend;
+    void Draw(const Quad& quad, const RenderState& state = {}) override {
+        ++pending;
+        NullBackend::Draw(quad, state);
+    }
+    void Present() override {
+        perPresent.push_back(pending);
+        pending = 0;
+        NullBackend::Present();
+    }
+    int pending = 0;
+    std::vector<int> perPresent;
+};
+
+// Unchanged frames must not reach the backend: a batching renderer would run all of their draws
+// at the next present, one long frame after a quiet spell.
+TEST(DisplayRestTest, UnshownFramesLeaveNothingQueuedInTheBackend) {
+    World world;
+    auto owned = std::make_unique<PendingBackend>(64, 64);
+    PendingBackend& backend = *owned;
+    Display display(std::move(owned));
+    GameObject::Create("camera")->AddComponent<Camera>();
+    float x = 0;
+    display.AddDrawer(0, [&x](const DrawContext& ctx) {
+        for (int i = 0; i < 3; ++i) {
+            Quad q;
+            q.dst = Rect(x + static_cast<float>(i), 0, 10, 10);
+            ctx.backend.Draw(q);
+        }
+    });
+    for (int i = 0; i < 20; ++i) world.Step(1 / 60.0f);
+    EXPECT_EQ(backend.pending, 0);
+    x = 5;  // one change after the quiet frames: shown with its own draws only
+    for (int i = 0; i < 20; ++i) world.Step(1 / 60.0f);
+    EXPECT_EQ(backend.pending, 0);
+    EXPECT_EQ(backend.perPresent, (std::vector<int>{3, 3}));
+    EXPECT_EQ(display.framesDrawn(), 2);
+}
+
 }  // namespace
