@@ -58,6 +58,31 @@ TEST_F(SaveRestore, ASaveOfAClearedStageReopensTheNextStageWithTheBlocksOnly) {
     EXPECT_EQ(blocks, 1);
 }
 
+// Leaving at the start of a stage (the app closed before the first move) and starting again
+// brings back that very board and piece in hand, however often it is done.
+TEST_F(SaveRestore, AStageLeftAtItsStartComesBackAsTheSameBoard) {
+    GameData::instance()->SetGameData("style?|2|7|0|1|40||0;3:0:5,0;2:1:6,0;1:4:6|||5|1");
+    game->RestoreGameStatus(true);
+    RunTurn();
+    ASSERT_NE(model().currUnit.get(), nullptr);
+    const std::string board = Board();
+    const UnitData hand = model().currUnit->ToUnitData();
+    const std::string saved = GameData::instance()->GetGameData();
+    ASSERT_NE(saved, "");
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        game->RemoveUnits(-1);
+        GameData::instance()->SetGameData(saved);
+        game->RestoreGameStatus(true);
+        RunTurn();
+        EXPECT_EQ(Board(), board);
+        ASSERT_NE(model().currUnit.get(), nullptr);
+        EXPECT_EQ(model().currUnit->ToUnitData(), hand);
+        EXPECT_EQ(game->stage, 2);
+        EXPECT_EQ(GameData::instance()->GetGameData(), saved);
+    }
+}
+
 TEST_F(SaveRestore, BadTextsStartANewGameWithNothingHalfBuiltAndAreKeptAside) {
     const char* bad[] = {
         "style?|1|6|0|1|1",                                   // truncated
