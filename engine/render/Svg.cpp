@@ -1,5 +1,6 @@
 #include "engine/render/Svg.h"
 
+// Types only: the functions are reached through the table below.
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -9,23 +10,50 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/render/RenderError.h"
 
 namespace Engine {
 
 namespace {
+
+// The librsvg, cairo and GLib functions rasterising calls, bound from the libraries on the first
+// SVG rather than linked: with the art cache warm a run never rasterises, and the stack maps
+// dozens of libraries.
+#define ENGINE_RSVG_FUNCTIONS(X)                                                                        \
+    X(rsvg_handle_new_from_data) X(rsvg_handle_get_intrinsic_size_in_pixels)                           \
+    X(rsvg_handle_get_intrinsic_dimensions) X(rsvg_handle_render_document)                             \
+    X(cairo_image_surface_create) X(cairo_image_surface_get_data) X(cairo_image_surface_get_stride)    \
+    X(cairo_surface_status) X(cairo_surface_flush) X(cairo_surface_destroy) X(cairo_create) X(cairo_destroy) \
+    X(g_object_unref) X(g_error_free)
+struct RsvgApi {
+    ENGINE_RSVG_FUNCTIONS(ENGINE_LIBRARY_FUNCTION)
+};
+RsvgApi api{};
+
+// The table, bound on the first call from any thread. Raises RenderError when a library or
+// function is missing.
+const RsvgApi& Api() {
+    static SharedLibrary libs(
+        {"librsvg-2.so.2", "libcairo.so.2", "libgobject-2.0.so.0", "libglib-2.0.so.0"},
+        [](SharedLibrary::Binder& bind) { ENGINE_BIND_ALL(bind, api, ENGINE_RSVG_FUNCTIONS); });
+    if (!libs.Load()) throw RenderError("SVG rasterising is unavailable (" + libs.error() + ")");
+    return api;
+}
+
+// The deleters run only on objects the table made, so it is bound by then.
 struct GObjectDeleter {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+    void operator()(RsvgHandle* h) const { api.g_object_unref(h); }
 };
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_surface_t* s) const { api.cairo_surface_destroy(s); }
 };
 struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    void operator()(cairo_t* c) const { api.cairo_destroy(c); }
 };
 std::string TakeError(GError* err) {
     std::string msg = err && err->message ? err->message : "unknown error";
-    if (err) g_error_free(err);
+    if (err) api.g_error_free(err);
     return msg;
 }
 constexpr int kMaxSide = 8192;
@@ -34,17 +62,18 @@ constexpr int kMaxSide = 8192;
 Image Svg::Rasterise(std::span<const uint8_t> svg, float scale) {
     if (svg.empty()) throw RenderError("Empty SVG");
     if (!(scale > 0) || !std::isfinite(scale)) throw RenderError("Bad SVG scale");
+    const RsvgApi& rsvg = Api();
     GError* err = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectDeleter> h(rsvg_handle_new_from_data(svg.data(), svg.size(), &err));
+    std::unique_ptr<RsvgHandle, GObjectDeleter> h(rsvg.rsvg_handle_new_from_data(svg.data(), svg.size(), &err));
     if (!h) throw RenderError("Invalid SVG: " + TakeError(err));
 
     double w = 0, hgt = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(h.get(), &w, &hgt)) {
+    if (!rsvg.rsvg_handle_get_intrinsic_size_in_pixels(h.get(), &w, &hgt)) {
         // No absolute width and height: the view box gives the size.
         gboolean hasW, hasH, hasBox;
         RsvgLength lw, lh;
         RsvgRectangle box;
-        rsvg_handle_get_intrinsic_dimensions(h.get(), &hasW, &lw, &hasH, &lh, &hasBox, &box);
+        rsvg.rsvg_handle_get_intrinsic_dimensions(h.get(), &hasW, &lw, &hasH, &lh, &hasBox, &box);
         if (!hasBox) throw RenderError("SVG without size or view box");
         w = box.width;
         hgt = box.height;
@@ -55,17 +84,17 @@ Image Svg::Rasterise(std::span<const uint8_t> svg, float scale) {
     if (!(sw >= 1.0 && sw <= kMaxSide && sh >= 1.0 && sh <= kMaxSide)) throw RenderError("SVG size out of range");
     const int pw = static_cast<int>(sw), ph = static_cast<int>(sh);
 
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
-    if (cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) throw RenderError("Cannot make an SVG surface");
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surf(rsvg.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph));
+    if (rsvg.cairo_surface_status(surf.get()) != CAIRO_STATUS_SUCCESS) throw RenderError("Cannot make an SVG surface");
     {
-        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surf.get()));
+        std::unique_ptr<cairo_t, CairoDeleter> cr(rsvg.cairo_create(surf.get()));
         RsvgRectangle viewport{0, 0, w * scale, hgt * scale};
-        if (!rsvg_handle_render_document(h.get(), cr.get(), &viewport, &err))
+        if (!rsvg.rsvg_handle_render_document(h.get(), cr.get(), &viewport, &err))
             throw RenderError("Cannot draw SVG: " + TakeError(err));
     }
-    cairo_surface_flush(surf.get());
-    const unsigned char* data = cairo_image_surface_get_data(surf.get());
-    int stride = cairo_image_surface_get_stride(surf.get());
+    rsvg.cairo_surface_flush(surf.get());
+    const unsigned char* data = rsvg.cairo_image_surface_get_data(surf.get());
+    int stride = rsvg.cairo_image_surface_get_stride(surf.get());
     Image out(pw, ph);
     for (int y = 0; y < ph; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);

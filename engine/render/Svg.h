@@ -7,7 +7,8 @@
 namespace Engine {
 
 // SVG rasterisation with librsvg. The picture is scale times the SVG's own size (rounded up).
-// Raises RenderError for unreadable or invalid SVG.
+// Raises RenderError for unreadable or invalid SVG, and when librsvg or cairo cannot be loaded
+// (they are opened on the first rasterisation).
 class Svg final {
 public:
     Svg() = delete;

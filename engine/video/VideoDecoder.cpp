@@ -3,16 +3,12 @@
 #include <chrono>
 #include <cstring>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/FfmpegApi.h"
 
 namespace Engine {
 
 struct VideoDecoder::Native {
+    const FfmpegApi* av = nullptr;  // set once the libraries are loaded
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -25,19 +21,20 @@ struct VideoDecoder::Native {
     double lastTime = -1.0;
 
     ~Native() {
-        if (scaler) sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        if (format) avformat_close_input(&format);
+        if (!av) return;
+        if (scaler) av->sws_freeContext(scaler);
+        av->av_frame_free(&frame);
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&codec);
+        if (format) av->avformat_close_input(&format);
     }
 };
 
 namespace {
 
-std::string AvError(int code) {
+std::string AvError(const FfmpegApi& av, int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
+    av.av_strerror(code, buf, sizeof buf);
     return buf;
 }
 
@@ -66,33 +63,36 @@ bool VideoDecoder::Open(const std::filesystem::path& file) {
         native_ = std::make_unique<Native>();
         return false;
     };
-    av_log_set_level(AV_LOG_QUIET);
-    int r = avformat_open_input(&n.format, file.c_str(), nullptr, nullptr);
-    if (r < 0) return fail(AvError(r));
-    if ((r = avformat_find_stream_info(n.format, nullptr)) < 0) return fail(AvError(r));
+    std::string missing;
+    n.av = FfmpegApi::Get(missing);
+    if (!n.av) return fail("video playback is unavailable (" + missing + ")");
+    const FfmpegApi& av = *n.av;
+    int r = av.avformat_open_input(&n.format, file.c_str(), nullptr, nullptr);
+    if (r < 0) return fail(AvError(av, r));
+    if ((r = av.avformat_find_stream_info(n.format, nullptr)) < 0) return fail(AvError(av, r));
     const AVCodec* decoder = nullptr;
-    n.stream = av_find_best_stream(n.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    n.stream = av.av_find_best_stream(n.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (n.stream < 0 || !decoder) return fail("no video stream");
     AVStream* st = n.format->streams[n.stream];
-    n.codec = avcodec_alloc_context3(decoder);
+    n.codec = av.avcodec_alloc_context3(decoder);
     if (!n.codec) return fail("out of memory");
-    if ((r = avcodec_parameters_to_context(n.codec, st->codecpar)) < 0) return fail(AvError(r));
+    if ((r = av.avcodec_parameters_to_context(n.codec, st->codecpar)) < 0) return fail(AvError(av, r));
     // Decoding already runs off the main thread; one more thread per clip buys nothing here.
     n.codec->thread_count = 1;
-    if ((r = avcodec_open2(n.codec, decoder, nullptr)) < 0) return fail(AvError(r));
+    if ((r = av.avcodec_open2(n.codec, decoder, nullptr)) < 0) return fail(AvError(av, r));
     if (n.codec->width <= 0 || n.codec->height <= 0 || n.codec->width > kMaxSide || n.codec->height > kMaxSide)
         return fail("unsupported picture size");
     // A clip cut short may leave the picture format unknown; the scaler would abort on it.
-    if (n.codec->pix_fmt == AV_PIX_FMT_NONE || !sws_isSupportedInput(n.codec->pix_fmt))
+    if (n.codec->pix_fmt == AV_PIX_FMT_NONE || !av.sws_isSupportedInput(n.codec->pix_fmt))
         return fail("unknown picture format");
-    n.scaler = sws_getContext(n.codec->width, n.codec->height, n.codec->pix_fmt, n.codec->width, n.codec->height,
-                              AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    n.packet = av_packet_alloc();
-    n.frame = av_frame_alloc();
+    n.scaler = av.sws_getContext(n.codec->width, n.codec->height, n.codec->pix_fmt, n.codec->width, n.codec->height,
+                                 AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    n.packet = av.av_packet_alloc();
+    n.frame = av.av_frame_alloc();
     if (!n.scaler || !n.packet || !n.frame) return fail("could not set up the picture conversion");
     n.timeBase = av_q2d(st->time_base);
     n.startPts = st->start_time == AV_NOPTS_VALUE ? 0 : st->start_time;
-    AVRational rate = av_guess_frame_rate(n.format, st, nullptr);
+    AVRational rate = av.av_guess_frame_rate(n.format, st, nullptr);
     if (rate.num > 0 && rate.den > 0) n.frameStep = av_q2d(av_inv_q(rate));
     width_ = n.codec->width;
     height_ = n.codec->height;
@@ -156,6 +156,7 @@ bool VideoDecoder::Push(VideoFrame frame, unsigned generation) {
 
 void VideoDecoder::Run() {
     auto& n = *native_;
+    const FfmpegApi& av = *n.av;
     unsigned generation = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -163,16 +164,16 @@ void VideoDecoder::Run() {
         decodedGeneration_ = generation;
     }
     auto takeFrames = [&] {
-        while (avcodec_receive_frame(n.codec, n.frame) == 0) {
+        while (av.avcodec_receive_frame(n.codec, n.frame) == 0) {
             VideoFrame out;
             out.image = Image(n.codec->width, n.codec->height);
             uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(out.image.pixels().data()), nullptr, nullptr, nullptr};
             int dstStride[4] = {n.codec->width * 4, 0, 0, 0};
-            sws_scale(n.scaler, n.frame->data, n.frame->linesize, 0, n.codec->height, dst, dstStride);
+            av.sws_scale(n.scaler, n.frame->data, n.frame->linesize, 0, n.codec->height, dst, dstStride);
             int64_t pts = n.frame->best_effort_timestamp;
             out.time = pts == AV_NOPTS_VALUE ? n.lastTime + n.frameStep : (pts - n.startPts) * n.timeBase;
             n.lastTime = out.time;
-            av_frame_unref(n.frame);
+            av.av_frame_unref(n.frame);
             if (!Push(std::move(out), generation)) return false;
         }
         return true;
@@ -186,8 +187,8 @@ void VideoDecoder::Run() {
             if (generation != generation_) {
                 generation = generation_;
                 lock.unlock();
-                av_seek_frame(n.format, n.stream, n.startPts, AVSEEK_FLAG_BACKWARD);
-                avcodec_flush_buffers(n.codec);
+                av.av_seek_frame(n.format, n.stream, n.startPts, AVSEEK_FLAG_BACKWARD);
+                av.avcodec_flush_buffers(n.codec);
                 n.lastTime = -1.0;
                 lock.lock();
                 decodedGeneration_ = generation;
@@ -195,12 +196,12 @@ void VideoDecoder::Run() {
                 continue;
             }
         }
-        int r = av_read_frame(n.format, n.packet);
+        int r = av.av_read_frame(n.format, n.packet);
         if (r < 0) {
             // The end, or a file that stops short: hand out what the decoder still holds.
-            avcodec_send_packet(n.codec, nullptr);
+            av.avcodec_send_packet(n.codec, nullptr);
             takeFrames();
-            avcodec_flush_buffers(n.codec);
+            av.avcodec_flush_buffers(n.codec);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (generation == generation_) endOfClip_ = true;
@@ -210,8 +211,8 @@ void VideoDecoder::Run() {
         }
         bool ours = n.packet->stream_index == n.stream;
         // A damaged packet is skipped; the decoder picks up again at the next one it can read.
-        if (ours && avcodec_send_packet(n.codec, n.packet) == 0) takeFrames();
-        av_packet_unref(n.packet);
+        if (ours && av.avcodec_send_packet(n.codec, n.packet) == 0) takeFrames();
+        av.av_packet_unref(n.packet);
     }
 }
 
