@@ -40,4 +40,31 @@ TEST(Resample, PointKeepsHardEdgesAndEmptySizesGiveEmpty) {
     EXPECT_EQ(Resample(Image(), 3, 3), Image(3, 3));  // nothing to sample: transparent
 }
 
+// Rows and columns land where they belong whatever the mix of sizes: the same size gives the
+// picture back, and a picture that changes only across x keeps every row alike and in order.
+TEST(Resample, KeepsRowsAndColumnsInPlace) {
+    Image noise(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            noise.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 60),
+                                         static_cast<uint8_t>((x * 7 + y * 13) % 256), 255));
+    EXPECT_EQ(Resample(noise, 7, 5), noise);
+
+    Image ramp(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) ramp.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 32), 0, 0, 255));
+    struct Size { int w, h; };
+    for (Size s : {Size{16, 3}, Size{4, 12}, Size{5, 5}, Size{23, 1}}) {
+        Image r = Resample(ramp, s.w, s.h);
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x) {
+                EXPECT_EQ(r.GetPixel(x, y), r.GetPixel(x, 0)) << s.w << "x" << s.h << " at " << x << "," << y;
+                if (x > 0) {
+                    EXPECT_GE(r.GetPixel(x, 0).r, r.GetPixel(x - 1, 0).r) << s.w << "x" << s.h;
+                }
+            }
+        EXPECT_LT(r.GetPixel(0, 0).r, r.GetPixel(s.w - 1, 0).r);
+    }
+}
+
 }  // namespace
