@@ -28,6 +28,7 @@
 #include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
+#include "screens/title/PanelTitle.h"
 #include "ui/animation/WidgetAnimationBindings.h"
 #include "ui/localisation/LanguageSettings.h"
 
@@ -64,7 +65,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
                 "  --headless    no window and no sound; paced to real time unless --frames is given\n"
                 "  --frames N    run N frames of 1/60 s of game time each, then quit\n"
                 "  --data-dir    where saved data and caches live\n"
-                "  --stats       report each drawn frame and the frame counts on stderr\n"
+                "  --stats       report each drawn frame, the first one of an interactive title and\n"
+                "                the frame counts on stderr\n"
                 "Quit with the window's close button, Ctrl-C or SIGTERM.\n");
             std::exit(0);
         } else {
@@ -141,11 +143,18 @@ int main(int argc, char** argv) {
     TitleScenes::Register();
     GameScenes::LoadFirst(TitleScenes::kSplash);
 
+    // The first frame drawn once the title takes input is marked for the start-up figures.
+    bool titleInteractive = false;
+    if (opt.stats) PanelTitle::onInteractive = [&titleInteractive] { titleInteractive = true; };
     display->onFrameDrawn = [&] {
         if (display->framesDrawn() == 1) audio.PrepareInBackground();  // after the first frame
-        if (opt.stats)
-            std::fprintf(stderr, "frame drawn at %.3f s\n",
-                         std::chrono::duration<double>(Clock::now() - started).count());
+        if (!opt.stats) return;
+        const double at = std::chrono::duration<double>(Clock::now() - started).count();
+        std::fprintf(stderr, "frame drawn at %.3f s\n", at);
+        if (titleInteractive) {
+            titleInteractive = false;
+            std::fprintf(stderr, "title interactive at %.3f s\n", at);
+        }
     };
 
     Engine::WorldLoopOptions lo;
@@ -154,6 +163,7 @@ int main(int argc, char** argv) {
     lo.paced = !(opt.headless && opt.frames >= 0);  // a counted headless run goes as fast as it can
     Engine::WorldLoop loop(world, lo, [](double seconds) { Engine::EventWaiter::Wait(seconds); });
     long frames = loop.Run();
+    PanelTitle::onInteractive = nullptr;
     if (!world.quitRequested()) world.Quit();  // the frame count is spent: quit as the window would
     if (opt.stats)
         std::fprintf(stderr, "frames: %ld stepped, %ld drawn\n", frames, display->framesDrawn());

@@ -49,9 +49,16 @@ void PanelTitle::OnAwake() {
 }
 
 void PanelTitle::OnStart() {
-    // The title is ready once it shows: the loading screen of a change to this scene closes.
-    if (auto* nav = navigationController.get()) nav->OnInitializedScene(nullptr);
     BindButtons();
+    // The title is ready once it shows: the loading screen of a change to this scene closes, and
+    // from then on the buttons take input.
+    auto interactive = [] {
+        if (onInteractive) onInteractive();
+    };
+    if (auto* nav = navigationController.get())
+        nav->OnInitializedScene(interactive);
+    else
+        interactive();
     CheckCrossPromotion();
     CheckSocial(false, true);
 }

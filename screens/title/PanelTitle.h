@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/widgets/UIButton.h"
 #include "screens/base/PanelBase.h"
@@ -10,6 +12,9 @@
 class PanelTitle : public PanelBase {
 public:
     static constexpr const char* kPromotionLocation = "common";
+    // Runs each time a title becomes interactive: its buttons are bound and the loading screen of
+    // the change to it has closed. The executable installs it to report start-up times.
+    static inline std::function<void()> onInteractive;
 
     Engine::Ref<Engine::UIButton> btnPlay;
     Engine::Ref<Engine::UIButton> btnOption;

@@ -109,6 +109,30 @@ TEST_F(TitleTest, PlayStartsANewGameBeforeTheFirstSkipGoalAndOpensStageSelectFro
     }
 }
 
+TEST_F(TitleTest, TheInteractiveMarkComesOncePerVisitAfterTheLoadingScreenHasClosed) {
+    int calls = 0;
+    bool loadingShown = false;
+    PanelTitle::onInteractive = [&] {
+        ++calls;
+        auto* nav = Tavix::UINavigationController::instance();
+        auto* loading = nav ? nav->GetLoadingPanel() : nullptr;
+        loadingShown = loadingShown || (loading && loading->gameObject()->activeInHierarchy());
+    };
+    struct Reset {
+        ~Reset() { PanelTitle::onInteractive = nullptr; }
+    } reset;
+    // The loading screen of the change closes after a delay of its own; the mark waits for it.
+    PanelTitle* title = EnterTitle();
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(Pump([&] { return calls > 0; }));
+    title = VisitTitleAgain(title);
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(Pump([&] { return calls > 1; }));
+    Settle();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(loadingShown);
+}
+
 TEST_F(TitleTest, ButtonsWhosePanelsAreMissingDoNothing) {
     PanelTitle* title = EnterTitle();
     ASSERT_TRUE(title);
