@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Svg.h"
 #include "engine/render/Texture.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Family {
     const char* prefix;  // resource path up to the picture's name
-    const char* folder;  // art folder holding <name>.svg
+    const char* folder;  // art folder holding <name>.svg, and the atlas made of it
 };
 
 constexpr Family kFamilies[] = {
@@ -34,6 +35,14 @@ std::shared_ptr<Engine::Asset> Load(const std::string& path) {
         if (path.rfind(prefix, 0) != 0) continue;
         std::string name = path.substr(prefix.size());
         if (!IsPlainName(name)) return nullptr;
+        // The atlas already holds the picture, drawn at the window's scale: a copy of its area
+        // costs no drawing of the picture and no loading of the vector library.
+        if (auto atlas = Engine::Atlas::Find(f.folder))
+            if (auto sprite = atlas->GetSprite(name); sprite && sprite->texture) {
+                const Engine::Rect& r = sprite->rect;
+                return std::make_shared<Engine::Texture>(sprite->texture->ReadArea(Engine::RectInt::FromEdges(
+                    r.x, r.y, r.xMax(), r.yMax())));
+            }
         std::filesystem::path file = std::filesystem::path(Engine::Resources::contentRoot()) / "art" / f.folder / (name + ".svg");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return nullptr;

@@ -35,26 +35,60 @@ struct Placement {
     int x = 0, y = 0;
 };
 
-// Rows ("shelves") filled left to right, inputs taken tallest first. Returns false when the
+// Skyline packing, tallest first: each picture goes where its top edge ends lowest (leftmost
+// on a tie) on the outline of what is placed so far, so small pictures fill the space beside
+// tall ones instead of leaving it empty as rows would. Each picture takes its size plus the
+// padding to its right and below; the whole area starts one padding in. Returns false when the
 // pictures do not fit in a size x size square.
 bool Place(const std::vector<AtlasInput>& in, const std::vector<size_t>& order, int size, int padding,
            std::vector<Placement>& out, int& usedHeight) {
+    struct Segment {
+        int x, y, w;
+    };
+    const int area = size - padding;
+    std::vector<Segment> line{{0, 0, area}};
     out.assign(in.size(), {});
-    int x = padding, y = padding, rowHeight = 0;
+    usedHeight = padding;
     for (size_t idx : order) {
-        int w = in[idx].image.width(), h = in[idx].image.height();
-        if (w + 2 * padding > size) return false;
-        if (x + w + padding > size) {
-            y += rowHeight + padding;
-            x = padding;
-            rowHeight = 0;
+        const int bw = in[idx].image.width() + padding, bh = in[idx].image.height() + padding;
+        if (bw > area || bh > area) return false;
+        size_t best = line.size();
+        int bestY = 0, bestTop = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const int x = line[i].x;
+            if (x + bw > area) break;
+            int y = 0;
+            for (size_t j = i; j < line.size() && line[j].x < x + bw; ++j) y = std::max(y, line[j].y);
+            if (y + bh > area) continue;
+            if (best == line.size() || y + bh < bestTop) {
+                best = i;
+                bestY = y;
+                bestTop = y + bh;
+            }
         }
-        if (y + h + padding > size) return false;
-        out[idx] = {x, y};
-        x += w + padding;
-        rowHeight = std::max(rowHeight, h);
+        if (best == line.size()) return false;
+        const int x = line[best].x;
+        out[idx] = {x + padding, bestY + padding};
+        usedHeight = std::max(usedHeight, bestTop + padding);
+        // The new top replaces the outline under it; a segment cut at its right end keeps the rest.
+        std::vector<Segment> next;
+        next.reserve(line.size() + 1);
+        for (const Segment& g : line) {
+            if (g.x + g.w <= x || g.x >= x + bw) {
+                next.push_back(g);
+            } else {
+                if (g.x < x) next.push_back({g.x, g.y, x - g.x});
+                if (g.x + g.w > x + bw) next.push_back({x + bw, g.y, g.x + g.w - (x + bw)});
+            }
+        }
+        next.push_back({x, bestTop, bw});
+        std::sort(next.begin(), next.end(), [](const Segment& l, const Segment& r) { return l.x < r.x; });
+        line.clear();
+        for (const Segment& g : next) {
+            if (!line.empty() && line.back().y == g.y) line.back().w += g.w;
+            else line.push_back(g);
+        }
     }
-    usedHeight = y + rowHeight + padding;
     return true;
 }
 

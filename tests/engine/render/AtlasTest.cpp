@@ -60,6 +60,15 @@ TEST(Atlas, PageIsTrimmedToThePicturesItHolds) {
     }
 }
 
+// Small pictures fill the room beside a tall one rather than starting rows under it.
+TEST(Atlas, SmallPicturesPackBesideATallOne) {
+    std::vector<AtlasInput> inputs{Input("tall", 60, 120, 1)};
+    for (int i = 0; i < 12; ++i) inputs.push_back(Input("s" + std::to_string(i), 20, 20, static_cast<uint8_t>(10 + i)));
+    auto atlas = Atlas::Pack("S", std::move(inputs), 1.0f, 0, 1024);
+    EXPECT_EQ(atlas->texture()->height(), 120);
+    EXPECT_EQ(atlas->texture()->width(), 120);
+}
+
 TEST(Atlas, LookupOfAMissingNameIsNull) {
     auto atlas = Atlas::Pack("B", {Input("one", 4, 4, 1)});
     EXPECT_EQ(atlas->GetSprite("two"), nullptr);
