@@ -20,7 +20,7 @@ namespace {
 
 class RenderUIContext : public UIDrawContext {
 public:
-    explicit RenderUIContext(const DrawContext& ctx) : ctx_(ctx) {}
+    RenderUIContext(const DrawContext& ctx, UISolidAreas& solid) : ctx_(ctx), solid_(solid) {}
 
     float alphaFactor = 1.0f;
 
@@ -77,6 +77,13 @@ public:
                     if (quad.src.width <= 0 || quad.src.height <= 0) continue;
                 }
                 quad.color = c;
+                if (texture && quad.dst.width * quad.dst.height >= kFillFromPixels) {
+                    RectInt area = RectInt::FromEdges(quad.src.x, quad.src.y, quad.src.xMax(), quad.src.yMax());
+                    if (auto one = solid_.Find(*texture, area)) {
+                        quad.texture = nullptr;
+                        quad.color = c * Color(*one);
+                    }
+                }
                 ctx_.backend.Draw(quad);
                 continue;
             }
@@ -89,7 +96,10 @@ public:
     }
 
 private:
+    // A one-colour area stretched over at least this many pixels is filled instead of copied.
+    static constexpr float kFillFromPixels = 4096.0f;
     const DrawContext& ctx_;
+    UISolidAreas& solid_;
 };
 
 // Pixel rectangle of a panel's clip region combined with every clipping parent's.
@@ -126,7 +136,7 @@ void UIDrawer::DrawCamera(UICamera& camera, const DrawContext& ctx) {
     for (auto& [p, list] : byPanel) panels.push_back(const_cast<UIPanel*>(p));
     std::sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return UIPanel::DrawsBefore(a, b); });
 
-    RenderUIContext rc(ctx);
+    RenderUIContext rc(ctx, camera.solidAreas());
     auto viewportClip = ctx.backend.clip();
     for (UIPanel* p : panels) {
         auto& list = byPanel[p];

@@ -149,5 +149,26 @@ TEST_F(RenderedWidgetTest, LabelTextIsDrawnWhereItStands) {
     EXPECT_EQ(At(0, 400), kBack);
 }
 
+// A one-colour picture stretched over a large area is filled rather than copied; either way the
+// screen shows the same blend of picture, tint and what lies below, and a picture of several
+// colours still shows them all.
+TEST_F(RenderedWidgetTest, StretchedPicturesBlendTheSameFilledOrCopied) {
+    auto* p = Panel("p", 0);
+    auto* dim = Solid("dim", p->transform(), {-200, 0, 0}, 400, 1000, Color32(200, 0, 0, 128));
+    dim->color(Color(1, 0.5f, 1, 1));
+    auto* two = Widget<UITexture>("two", p->transform(), {250, 0, 0}, 400, 1000);
+    auto pic = std::make_shared<Texture>(4, 4, kGreen);
+    for (int y = 0; y < 4; ++y) pic->SetPixel(0, y, kBlue), pic->SetPixel(1, y, kBlue);
+    pic->Apply();
+    two->texture(pic);
+    world.Step(1 / 60.0f);
+    Color32 blended = At(-200, 0);
+    EXPECT_NEAR(blended.r, 40 + (200 - 40) * 128 / 255, 2);
+    EXPECT_NEAR(blended.g, 40 * 127 / 255, 2);
+    EXPECT_NEAR(blended.b, 40 * 127 / 255, 2);
+    EXPECT_EQ(At(120, 0), kBlue);
+    EXPECT_EQ(At(380, 0), kGreen);
+}
+
 }  // namespace
 }  // namespace Engine::testing

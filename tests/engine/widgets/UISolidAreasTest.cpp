@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "engine/widgets/UISolidAreas.h"
+
+namespace Engine {
+namespace {
+
+// Areas are judged by their own pixels, and a texture's changed pixels are judged again.
+TEST(UISolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
+    const Color32 white(255, 255, 255, 255), half(10, 20, 30, 128);
+    Texture tex(16, 16, white);
+    tex.SetPixel(8, 8, half);
+    UISolidAreas areas;
+    struct Case {
+        RectInt area;
+        std::optional<Color32> colour;
+    };
+    const Case cases[] = {
+        {{0, 0, 4, 4}, white},
+        {{8, 8, 1, 1}, half},
+        {{6, 6, 4, 4}, std::nullopt},    // holds the odd pixel
+        {{0, 0, 9, 8}, std::nullopt},    // more pixels than are looked at
+        {{14, 14, 4, 4}, std::nullopt},  // leaves the texture
+        {{0, 0, 0, 4}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(areas.Find(tex, c.area), c.colour) << c.area.x << "," << c.area.y << " " << c.area.width << "x"
+                                                     << c.area.height;
+    EXPECT_EQ(areas.Find(tex, {0, 0, 4, 4}), white);  // remembered
+    tex.SetPixel(1, 1, half);
+    tex.Apply();
+    EXPECT_EQ(areas.Find(tex, {0, 0, 4, 4}), std::nullopt);
+}
+
+TEST(UISolidAreasTest, RenderTargetsAreNeverLookedAt) {
+    RenderTexture target(4, 4);
+    UISolidAreas areas;
+    EXPECT_EQ(areas.Find(target, {0, 0, 2, 2}), std::nullopt);
+    EXPECT_EQ(areas.size(), 0u);
+}
+
+}  // namespace
+}  // namespace Engine
