@@ -121,8 +121,10 @@ int main(int argc, char** argv) {
 
     Engine::World world;
     auto display = OpenDisplay(opt);
-    // With a window SDL turns Ctrl-C and SIGTERM into its quit event; without one we catch them.
-    if (opt.headless) Engine::EventWaiter::CatchQuitSignals();
+    // Ctrl-C and SIGTERM end the loop through the quit hooks in both modes. Ours replace SDL's
+    // handlers, which it installs only where a signal is left at its default: a game started
+    // from a script in the background inherits an ignored SIGINT and would not hear Ctrl-C.
+    Engine::EventWaiter::CatchQuitSignals();
     world.AddPhaseHook(Engine::FramePhase::Input, [&world] {
         if (Engine::EventWaiter::quitSignalled()) world.Quit();
     });
