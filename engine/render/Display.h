@@ -9,6 +9,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeCache.h"
+#include "engine/render/SolidAreas.h"
 #include "engine/render/TextCache.h"
 
 namespace Engine {
@@ -57,6 +58,7 @@ public:
     RenderBackend& backend() { return *backend_; }
     TextCache& texts() { return texts_; }
     ShapeCache& shapes() { return shapes_; }
+    SolidAreas& solidAreas() { return solidAreas_; }
 
     // Window pixels per UI canvas unit (window width / 1080).
     float uiScale() const;
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     TextCache texts_;
     ShapeCache shapes_;
+    SolidAreas solidAreas_;
     struct DrawerEntry {
         int id;
         int order;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Display.h"
 
 namespace Engine {
 
@@ -61,6 +62,15 @@ void SpriteRenderer::Draw(const DrawContext& ctx) const {
         q.pivot = {pv.x, 1.0f - pv.y};
         q.flipX = flipX != (scale.x < 0);
         q.flipY = flipY != (scale.y < 0);
+        if (ctx.display && q.angle == 0.0f && st.effect == ColorEffect::Normal &&
+            d.width * d.height >= SolidAreas::kFillFromPixels) {
+            // A stretched one-colour area (a dimming cover) is a filled rectangle: far cheaper to blend.
+            RectInt area = RectInt::FromEdges(q.src.x, q.src.y, q.src.xMax(), q.src.yMax());
+            if (auto one = ctx.display->solidAreas().Find(*q.texture, area)) {
+                q.texture = nullptr;
+                q.color = c * Color(*one);
+            }
+        }
         ctx.backend.Draw(q, st);
     };
 

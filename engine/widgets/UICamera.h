@@ -12,7 +12,6 @@
 #include "engine/core/Vector3.h"
 #include "engine/widgets/UIEventHandler.h"
 #include "engine/widgets/UIInputEvent.h"
-#include "engine/widgets/UISolidAreas.h"
 #include "engine/widgets/UITouch.h"
 
 namespace Engine {
@@ -125,9 +124,6 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
 
-    // One-colour texture areas met while drawing this camera's widgets.
-    UISolidAreas& solidAreas() { return solidAreas_; }
-
 private:
     void InstallDrawer();
     void RemoveDrawer();
@@ -144,7 +140,6 @@ private:
     Vector2 screenSize_{1080, 1920};
     float virtualWidth_ = 1080.0f;
     bool registered_ = false;
-    UISolidAreas solidAreas_;
 };
 
 }  // namespace Engine

@@ -20,7 +20,7 @@ namespace {
 
 class RenderUIContext : public UIDrawContext {
 public:
-    RenderUIContext(const DrawContext& ctx, UISolidAreas& solid) : ctx_(ctx), solid_(solid) {}
+    explicit RenderUIContext(const DrawContext& ctx) : ctx_(ctx) {}
 
     float alphaFactor = 1.0f;
 
@@ -77,9 +77,9 @@ public:
                     if (quad.src.width <= 0 || quad.src.height <= 0) continue;
                 }
                 quad.color = c;
-                if (texture && quad.dst.width * quad.dst.height >= kFillFromPixels) {
+                if (texture && ctx_.display && quad.dst.width * quad.dst.height >= SolidAreas::kFillFromPixels) {
                     RectInt area = RectInt::FromEdges(quad.src.x, quad.src.y, quad.src.xMax(), quad.src.yMax());
-                    if (auto one = solid_.Find(*texture, area)) {
+                    if (auto one = ctx_.display->solidAreas().Find(*texture, area)) {
                         quad.texture = nullptr;
                         quad.color = c * Color(*one);
                     }
@@ -96,10 +96,7 @@ public:
     }
 
 private:
-    // A one-colour area stretched over at least this many pixels is filled instead of copied.
-    static constexpr float kFillFromPixels = 4096.0f;
     const DrawContext& ctx_;
-    UISolidAreas& solid_;
 };
 
 // Pixel rectangle of a panel's clip region combined with every clipping parent's.
@@ -136,7 +133,7 @@ void UIDrawer::DrawCamera(UICamera& camera, const DrawContext& ctx) {
     for (auto& [p, list] : byPanel) panels.push_back(const_cast<UIPanel*>(p));
     std::sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return UIPanel::DrawsBefore(a, b); });
 
-    RenderUIContext rc(ctx, camera.solidAreas());
+    RenderUIContext rc(ctx);
     auto viewportClip = ctx.backend.clip();
     for (UIPanel* p : panels) {
         auto& list = byPanel[p];

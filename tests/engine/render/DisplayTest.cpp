@@ -76,6 +76,23 @@ TEST_F(WorldRendering, SortingOrderDecidesWhatIsOnTop) {
     EXPECT_EQ(At(20, 20), kGrey);    // background
 }
 
+// A small one-colour sprite stretched over a large area (a dimming cover) is filled, not copied;
+// the blend of its colour, its tint and what lies below stays the same.
+TEST_F(WorldRendering, StretchedOneColourSpriteBlendsAsACopyWould) {
+    Put("below", kGreen, {0, 0, 0}, 0)->transform()->localScale({10, 10, 1});
+    auto* cover = Put("cover", kRed, {0, 0, 0}, 1);
+    cover->sprite->texture = std::make_shared<Texture>(2, 2, Color32(200, 100, 0, 128));
+    cover->sprite->rect = {0, 0, 2, 2};
+    cover->transform()->localScale({40, 40, 1});  // 2 pixels at 10 a unit, 80 x 80 on screen
+    cover->color = Color(1, 0.5f, 1, 1);
+    world.Step(1 / 60.0f);
+    Color32 c = At(50, 50);
+    EXPECT_NEAR(c.r, 200 * 128 / 255, 2);
+    EXPECT_NEAR(c.g, 50 * 128 / 255 + 255 * 127 / 255, 2);
+    EXPECT_NEAR(c.b, 0, 2);
+    EXPECT_EQ(display->solidAreas().size(), 1u);
+}
+
 TEST_F(WorldRendering, EqualOrdersDrawFartherZFirst) {
     Put("near", kRed, {0, 0, 0}, 0);
     Put("far", kGreen, {0.5f, 0, 5}, 0);

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Texture.h"
-#include "engine/widgets/UISolidAreas.h"
+#include "engine/render/SolidAreas.h"
 
 namespace Engine {
 namespace {
 
 // Areas are judged by their own pixels, and a texture's changed pixels are judged again.
-TEST(UISolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
+TEST(SolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
     const Color32 white(255, 255, 255, 255), half(10, 20, 30, 128);
     Texture tex(16, 16, white);
     tex.SetPixel(8, 8, half);
-    UISolidAreas areas;
+    SolidAreas areas;
     struct Case {
         RectInt area;
         std::optional<Color32> colour;
@@ -33,9 +33,9 @@ TEST(UISolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
     EXPECT_EQ(areas.Find(tex, {0, 0, 4, 4}), std::nullopt);
 }
 
-TEST(UISolidAreasTest, RenderTargetsAreNeverLookedAt) {
+TEST(SolidAreasTest, RenderTargetsAreNeverLookedAt) {
     RenderTexture target(4, 4);
-    UISolidAreas areas;
+    SolidAreas areas;
     EXPECT_EQ(areas.Find(target, {0, 0, 2, 2}), std::nullopt);
     EXPECT_EQ(areas.size(), 0u);
 }

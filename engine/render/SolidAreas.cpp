@@ -1,4 +1,4 @@
-#include "engine/widgets/UISolidAreas.h"
+#include "engine/render/SolidAreas.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMaxEntries = 256;
 }  // namespace
 
-std::optional<Color32> UISolidAreas::Find(const Texture& texture, const RectInt& area) {
+std::optional<Color32> SolidAreas::Find(const Texture& texture, const RectInt& area) {
     if (!texture.isReadable() || area.empty() || area.width * area.height > kMaxPixels) return std::nullopt;
     if (area.x < 0 || area.y < 0 || area.xMax() > texture.width() || area.yMax() > texture.height())
         return std::nullopt;
