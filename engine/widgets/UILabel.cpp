@@ -157,6 +157,12 @@ void UILabel::ProcessText() {
                 printed_ = measure(fontName, s, src, multiLine_ ? w : 0.0f, spacing, &lines_);
                 bool linesOk = maxLineCount <= 0 || static_cast<int>(lines_.size()) <= maxLineCount;
                 if (printed_.x <= w + 0.5f && printed_.y <= h + 0.5f && linesOk) break;
+                // One line is about as wide as its size: sizes well above the one that just fits
+                // cannot fit either, and each size tried costs a face opened and the text shaped.
+                if (!multiLine_ && s == fontSize_ && printed_.x > w + 0.5f && w > 0) {
+                    int guess = static_cast<int>(std::ceil(static_cast<float>(s) * (w + 0.5f) / printed_.x * 1.1f)) + 2;
+                    if (guess < s - 1) s = guess + 1;  // the loop steps down to the guess
+                }
             }
             trimLines(lines_);
             break;
