@@ -2,6 +2,8 @@
 // frame loop until the window closes, Ctrl-C or SIGTERM arrives, or the frame count is spent.
 // The first frame is drawn before anything slow: the audio device opens on its own thread and
 // the sounds are read from their cache (or made) only after that frame.
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -114,6 +116,11 @@ std::unique_ptr<Engine::Display> OpenDisplay(Options& opt) {
 
 int main(int argc, char** argv) {
     const auto started = Clock::now();
+    // Blocks of a megabyte and more (art pages at start-up, a screen read back for a panel) get
+    // pages of their own that go back to the system when freed. Left to itself the allocator
+    // raises this bound after the first big free and then keeps every freed block in its heap, so
+    // resident memory would climb by a step at the first panels that need one and stay there.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
