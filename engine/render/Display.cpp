@@ -107,17 +107,31 @@ void Display::RenderFrame() {
     // An unchanged frame is told apart without touching the backend: a batching renderer keeps
     // what it is given until the next present, so the draws of every frame left unshown would all
     // run at once in the next shown one.
-    if (!invalid_ && !redrawAlways_ && !ShownFrameStale()) {
+    const bool whole = invalid_ || redrawAlways_;
+    if (!whole && !ShownFrameStale()) {
         ++framesSkipped_;
         return;
     }
     Screen::SetSize(backend_->width(), backend_->height());
+    // Only what changed since the frame on screen is drawn again, when the steps of both frames
+    // are known and the change is small enough to be worth it.
+    std::optional<RectInt> area;
+    if (!whole && !wholeFrames_ && shownMarksUsable_ && probeMarksUsable_) {
+        RectInt changed = FrameSignature::ChangedArea(shownMarks_, probeMarks_);
+        const long all = static_cast<long>(backend_->width()) * backend_->height();
+        if (static_cast<long>(changed.width) * changed.height * 2 < all) area = changed;
+    }
+    if (area && !backend_->SetFrameArea(area)) area.reset();
     backend_->BeginFrame();
     FrameSignature sig(*backend_);
     DrawFrame(sig);
     signature_ = sig.value();
+    shownMarks_ = sig.marks();
+    shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
     invalid_ = false;
     backend_->Present();
+    if (area) backend_->SetFrameArea(std::nullopt);
+    lastArea_ = area;
     ++framesDrawn_;
     // What changed in this frame is likely to change again in the next one.
     if (world_) world_->KeepAwake();
@@ -131,6 +145,8 @@ bool Display::ShownFrameStale() {
     NullBackend sink(backend_->width(), backend_->height());
     FrameSignature sig(sink);
     DrawFrame(sig);
+    probeMarks_ = sig.marks();
+    probeMarksUsable_ = !sig.offscreen() && !sig.readBack();
     return sig.value() != signature_ || sig.readBack();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/render/ArtPipeline.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeCache.h"
 #include "engine/render/SolidAreas.h"
@@ -87,6 +88,12 @@ public:
     void redrawEveryFrame(bool on) { redrawAlways_ = on; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    // The window area the last drawn frame was limited to (nullopt: the whole frame). A frame
+    // that differs from the one on screen only in part is drawn only there, where the renderer
+    // keeps its last frame (the software renderer does).
+    const std::optional<RectInt>& lastFrameArea() const { return lastArea_; }
+    // Whole frames always (for comparing the two ways of drawing).
+    void drawWholeFrames(bool on) { wholeFrames_ = on; }
     // Called after each drawn frame (after Present).
     std::function<void()> onFrameDrawn;
 
@@ -116,6 +123,12 @@ private:
     bool invalid_ = true;
     bool redrawAlways_ = false;
     uint64_t signature_ = 0;
+    // The drawing steps of the frame on screen and of the last look at the coming one; a list
+    // is usable only when nothing in its frame was drawn through a texture or read back.
+    std::vector<FrameSignature::Mark> shownMarks_, probeMarks_;
+    bool shownMarksUsable_ = false, probeMarksUsable_ = false;
+    std::optional<RectInt> lastArea_;
+    bool wholeFrames_ = false;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
 };

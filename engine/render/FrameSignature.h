@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -15,6 +16,22 @@ public:
     uint64_t value() const { return hash_; }
     // A draw asked to read pixels back: its result cannot be known without drawing for real.
     bool readBack() const { return readBack_; }
+
+    // One drawing step on the window: what it draws (as a number) and the pixels it can touch.
+    struct Mark {
+        uint64_t hash = 0;
+        RectInt bounds;
+        bool operator==(const Mark&) const = default;
+    };
+    // The window's drawing steps in order, so two frames can be compared step by step.
+    const std::vector<Mark>& marks() const { return marks_; }
+    // Something was drawn into a texture: a step that shows it may show other pixels than its
+    // marks say, so the frame cannot be compared by its marks.
+    bool offscreen() const { return offscreen_; }
+    // The window area in which two frames' steps differ (empty when none do): with as many steps
+    // in both, the steps that differ at the same place in the order; otherwise all but the steps
+    // that match at the start and at the end.
+    static RectInt ChangedArea(const std::vector<Mark>& before, const std::vector<Mark>& after);
 
     std::string name() const override { return inner_.name(); }
     int width() const override { return inner_.width(); }
@@ -35,10 +52,16 @@ private:
     void Mix(const T& v) { Mix(&v, sizeof v); }
     void MixTexture(const Texture* t);
     void MixState(const RenderState& s);
+    void BeginStep();
+    void EndStep(RectInt bounds);
 
     RenderBackend& inner_;
-    uint64_t hash_ = 1469598103934665603ull;
+    static constexpr uint64_t kBasis = 1469598103934665603ull;
+    uint64_t hash_ = kBasis;
+    uint64_t step_ = kBasis;
     bool readBack_ = false;
+    bool offscreen_ = false;
+    std::vector<Mark> marks_;
 };
 
 }  // namespace Engine

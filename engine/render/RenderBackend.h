@@ -52,6 +52,11 @@ public:
 
     // Starts a frame: resets the stats, the target (window) and the clip.
     virtual void BeginFrame();
+    // Limits the next window frame (set before BeginFrame) to an area: outside it the window
+    // keeps what the last presented frame showed, and every clip is narrowed to it. Answers
+    // false when this renderer cannot keep its last frame, and the whole frame must be drawn.
+    // nullopt draws whole frames again.
+    virtual bool SetFrameArea(const std::optional<RectInt>& area) { return !area; }
     // Shows the window's frame (nothing for Null or when drawing only off-screen).
     virtual void Present() = 0;
 

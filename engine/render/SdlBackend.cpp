@@ -273,11 +273,12 @@ void SdlBackend::BeginFrame() {
     RectInt c = contentRect();
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
-    if (c.width != w || c.height != h) {
+    if ((c.width != w || c.height != h) && !frameArea_) {  // a part frame leaves the bars as they are
         SDL_SetRenderDrawColor(ctx_->renderer, 0, 0, 0, 255);
         SDL_RenderClear(ctx_->renderer);
     }
     UseContentViewport();
+    SetClip(std::nullopt);
     ++ctx_->frame;
     // Resized copies not drawn for a while go; so do all unused ones if there are too many.
     constexpr uint64_t kKeepFrames = 120;
@@ -310,6 +311,12 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
     return e.texture.get();
 }
 
+bool SdlBackend::SetFrameArea(const std::optional<RectInt>& area) {
+    if (area && !ctx_->software) return false;
+    frameArea_ = area;
+    return true;
+}
+
 void SdlBackend::SetTarget(RenderTexture* target) {
     if (target == target_) return;
     SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
@@ -328,7 +335,13 @@ void SdlBackend::Clear(Color c) {
     RectInt content = contentRect();
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
-    if (!target_ && (content.width != w || content.height != h)) {
+    if (!target_ && frameArea_) {
+        // A part frame: only its area is cleared, the rest keeps the last frame.
+        RectInt a = RectInt::Intersect(*frameArea_, {0, 0, content.width, content.height});
+        SDL_Rect r{a.x, a.y, a.width, a.height};
+        SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_NONE);
+        if (!a.empty()) SDL_RenderFillRect(ctx_->renderer, &r);
+    } else if (!target_ && (content.width != w || content.height != h)) {
         // SDL clears the whole window whatever the viewport; the bars must stay black.
         SDL_Rect all{0, 0, content.width, content.height};
         SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_NONE);
@@ -341,11 +354,14 @@ void SdlBackend::Clear(Color c) {
 
 void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
     clip_ = clip;
-    if (!clip) {
+    // A part frame narrows every clip of the window to its area.
+    std::optional<RectInt> effective = clip;
+    if (frameArea_ && !target_) effective = clip ? RectInt::Intersect(*clip, *frameArea_) : *frameArea_;
+    if (!effective) {
         SDL_RenderSetClipRect(ctx_->renderer, nullptr);
         return;
     }
-    RectInt r = RectInt::Intersect(*clip, {0, 0, targetWidth(), targetHeight()});
+    RectInt r = RectInt::Intersect(*effective, {0, 0, targetWidth(), targetHeight()});
     if (r.empty()) {
         // SDL reads an empty clip rect as "no clipping"; a one-pixel rect outside the target hides all.
         SDL_Rect none{-2, -2, 1, 1};
@@ -358,6 +374,10 @@ void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
 
 void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     if (q.dst.width <= 0 || q.dst.height <= 0) return;
+    if (frameArea_ && !target_ && q.angle == 0.0f &&
+        RectInt::Intersect(RectInt::FromEdges(q.dst.x - 1, q.dst.y - 1, q.dst.xMax() + 1, q.dst.yMax() + 1), *frameArea_)
+            .empty())
+        return;  // wholly outside a part frame
     if (clip_ && RectInt::Intersect(*clip_, {0, 0, targetWidth(), targetHeight()}).empty()) return;
     Color c = q.color * state.tint;
     if (c.a <= 0 && state.blend != BlendMode::None) return;

@@ -45,6 +45,9 @@ public:
     bool isSoftware() const;
 
     void Present() override;
+    // The software renderer draws straight into the window's surface, which keeps its pixels
+    // from one present to the next, so it can draw a frame in part.
+    bool SetFrameArea(const std::optional<RectInt>& area) override;
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
     void SetClip(const std::optional<RectInt>& clip) override;
@@ -66,6 +69,7 @@ private:
     void UseContentViewport();
     const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
     std::shared_ptr<Context> ctx_;
+    std::optional<RectInt> frameArea_;  // in drawing-area pixels, for the window only
 };
 
 }  // namespace Engine
