@@ -3,7 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -24,6 +27,14 @@ size_t Utf8Length(std::string_view s, size_t i) {
     auto c = static_cast<unsigned char>(s[i]);
     size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
     return std::min(n, s.size() - i);
+}
+
+std::shared_ptr<const std::vector<unsigned char>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw RenderError("Cannot read font " + path);
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) throw RenderError("Cannot read font " + path);
+    return std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
 }
 
 }  // namespace
@@ -68,9 +79,14 @@ std::shared_ptr<void> Font::Handle(int size) const {
             o.lastUse = uses_;
             return o.handle;
         }
-    TTF_Font* f = TTF_OpenFont(path_.c_str(), size);
+    // The file is read once and every size is opened over those bytes: a label that shrinks to
+    // fit tries several sizes in one frame, and each would otherwise read and parse the file again.
+    if (!data_) data_ = ReadFile(path_);
+    SDL_RWops* rw = SDL_RWFromConstMem(data_->data(), static_cast<int>(data_->size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!f) throw RenderError("Cannot open font " + path_ + ": " + TTF_GetError());
-    std::shared_ptr<void> h(f, [](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
+    // The face reads those bytes as long as it is open, so it keeps them.
+    std::shared_ptr<void> h(f, [data = data_](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
     if (sizes_.size() >= kMaxOpenSizes) {
         auto oldest = std::min_element(sizes_.begin(), sizes_.end(),
                                        [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });

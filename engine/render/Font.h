@@ -52,6 +52,7 @@ private:
     };
     Font(std::string name, std::string path);
     std::string name_, path_;
+    mutable std::shared_ptr<const std::vector<unsigned char>> data_;  // the file, read on first use
     mutable std::vector<OpenSize> sizes_;
     mutable uint64_t uses_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -132,6 +133,21 @@ TEST_F(FontTest, OnlyTheRecentSizesOfAFaceStayOpenAndReopenedSizesMeasureTheSame
         face->Measure("8", 40 + round);
         EXPECT_EQ(face->Handle(24), held);
     }
+}
+
+// A face reads its file once: sizes opened later (a label shrinking to fit tries several in one
+// frame) come from those bytes, even once the file is gone.
+TEST_F(FontTest, LaterSizesOpenWithoutReadingTheFileAgain) {
+    auto dir = std::filesystem::temp_directory_path() / "font-read-once-test";
+    std::filesystem::create_directories(dir);
+    auto copy = dir / "Face.ttf";
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    Font::Register("ReadOnceFace", copy.string());
+    auto face = Font::Get("ReadOnceFace");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(face->Measure("Keep going?", 37).x, font->Measure("Keep going?", 37).x);
+    EXPECT_EQ(face->LineHeight(51), font->LineHeight(51));
 }
 
 TEST_F(FontTest, WrappedTextTextureHoldsEveryLine) {
