@@ -27,13 +27,16 @@ std::shared_ptr<Engine::Texture> WidgetExtension::ToTexture2D(Engine::UISprite* 
     const int w = static_cast<int>(entry->rect.width), h = static_cast<int>(entry->rect.height);
     auto out = std::make_shared<Engine::Texture>(w > 0 ? w : 0, h > 0 ? h : 0);
     const Engine::Color32 white(255, 255, 255, 255);
-    // Both pictures keep row 0 at the top, so rows copy straight across.
+    // Only the sprite's area is read (the atlas need not come back whole); both pictures keep
+    // row 0 at the top, so rows copy straight across. Parts outside the atlas stay transparent.
+    const Engine::RectInt inside = Engine::RectInt::Intersect({x, y, w > 0 ? w : 0, h > 0 ? h : 0},
+                                                              {0, 0, atlasTexture->width(), atlasTexture->height()});
+    const Engine::Image area = atlasTexture->ReadArea(inside);
     for (int r = 0; r < h; ++r)
         for (int c = 0; c < w; ++c) {
             int sx = x + c, sy = y + r;
             Engine::Color32 px(0, 0, 0, 0);
-            if (sx >= 0 && sy >= 0 && sx < atlasTexture->width() && sy < atlasTexture->height())
-                px = atlasTexture->GetPixel(sx, sy);
+            if (inside.Contains(sx, sy)) px = area.GetPixel(sx - inside.x, sy - inside.y);
             out->SetPixel(c, r, !useAlpha && px.a == 0 ? white : px);
         }
     out->Apply();
