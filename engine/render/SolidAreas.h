@@ -17,7 +17,7 @@ class Texture;
 class SolidAreas {
 public:
     // Areas of more pixels are rarely one colour and cost more to look at.
-    static constexpr int kMaxPixels = 64;
+    static constexpr int kMaxPixels = 1024;
     // Drawn over fewer pixels, a copy costs little and the look-up is not worth it.
     static constexpr float kFillFromPixels = 4096.0f;
 

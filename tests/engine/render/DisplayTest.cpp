@@ -90,7 +90,7 @@ TEST_F(WorldRendering, StretchedOneColourSpriteBlendsAsACopyWould) {
     EXPECT_NEAR(c.r, 200 * 128 / 255, 2);
     EXPECT_NEAR(c.g, 50 * 128 / 255 + 255 * 127 / 255, 2);
     EXPECT_NEAR(c.b, 0, 2);
-    EXPECT_EQ(display->solidAreas().size(), 1u);
+    EXPECT_EQ(display->solidAreas().size(), 2u);  // the cover and the stretched square below
 }
 
 TEST_F(WorldRendering, EqualOrdersDrawFartherZFirst) {

@@ -9,7 +9,7 @@ namespace {
 // Areas are judged by their own pixels, and a texture's changed pixels are judged again.
 TEST(SolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
     const Color32 white(255, 255, 255, 255), half(10, 20, 30, 128);
-    Texture tex(16, 16, white);
+    Texture tex(40, 40, white);
     tex.SetPixel(8, 8, half);
     SolidAreas areas;
     struct Case {
@@ -20,8 +20,8 @@ TEST(SolidAreasTest, FindsOneColourAreasOnlyAndSeesChangedPixels) {
         {{0, 0, 4, 4}, white},
         {{8, 8, 1, 1}, half},
         {{6, 6, 4, 4}, std::nullopt},    // holds the odd pixel
-        {{0, 0, 9, 8}, std::nullopt},    // more pixels than are looked at
-        {{14, 14, 4, 4}, std::nullopt},  // leaves the texture
+        {{0, 0, 33, 32}, std::nullopt},  // more pixels than are looked at
+        {{38, 38, 4, 4}, std::nullopt},  // leaves the texture
         {{0, 0, 0, 4}, std::nullopt},
     };
     for (const Case& c : cases)
