@@ -7,13 +7,23 @@
 #include "engine/render/RenderError.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/UIDrawContext.h"
+#include "engine/widgets/TextMeasureMemo.h"
 #include "engine/widgets/UIFont.h"
 
 namespace Engine {
 namespace {
 
+TextMeasureMemo& Measured() {
+    static TextMeasureMemo memo;
+    return memo;
+}
+
 Vector2 FontMeasure(const std::string& font, int size, const std::string& text, float maxWidth, float spacing,
                     std::vector<std::string>* lines) {
+    if (const auto* known = Measured().Find(font, size, text, maxWidth, spacing)) {
+        if (lines) *lines = known->lines;
+        return known->size;
+    }
     try {
         auto f = Font::Get(font);
         auto wrapped = f->WrapLines(text, size, maxWidth);
@@ -21,7 +31,8 @@ Vector2 FontMeasure(const std::string& font, int size, const std::string& text, 
         for (auto& l : wrapped) w = std::max(w, f->Measure(l, size).x);
         float n = static_cast<float>(wrapped.size());
         float h = n > 0 ? n * f->LineHeight(size) + (n - 1) * spacing : 0.0f;
-        if (lines) *lines = std::move(wrapped);
+        if (lines) *lines = wrapped;
+        Measured().Add(font, size, text, maxWidth, spacing, {{w, h}, std::move(wrapped)});
         return {w, h};
     } catch (const RenderError&) {
         // Unknown face: the label shows nothing rather than failing the frame.
