@@ -4,6 +4,7 @@
 // p50, p99 and the worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
@@ -128,4 +129,7 @@ BENCHMARK(BM_PlaySession)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return BenchSdl::RunHeadless(argc, argv); }
+int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the game sets it, so its memory is measured as it runs
+    return BenchSdl::RunHeadless(argc, argv);
+}
