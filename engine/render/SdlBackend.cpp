@@ -40,12 +40,15 @@ struct SdlBackend::Context {
     struct ScaledEntry {
         std::shared_ptr<Texture> texture;
         uint64_t lastFrame = 0;
+        int streak = 0;  // frames in a row it was drawn at this size
     };
     std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled;
     uint64_t frame = 1;
 };
 
 namespace {
+
+constexpr int kStreakForCopy = 3;
 
 bool HeadlessDriverRequested() {
     const char* drv = std::getenv("SDL_VIDEODRIVER");
@@ -301,9 +304,12 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
     auto [it, fresh] = ctx_->scaled.try_emplace(key);
     auto& e = it->second;
     uint64_t last = e.lastFrame;
+    if (e.lastFrame != ctx_->frame) e.streak = !fresh && last + 1 == ctx_->frame ? e.streak + 1 : 1;
     e.lastFrame = ctx_->frame;
     if (!e.texture) {
-        if (fresh || last + 1 < ctx_->frame) return nullptr;  // first sight: maybe an animated size
+        // A size that changes from frame to frame is a zoom passing through: only a size held
+        // for a few frames is worth a resized copy.
+        if (e.streak < kStreakForCopy) return nullptr;
         Image area = texture.ReadArea({src.x, src.y, src.w, src.h});
         e.texture = std::make_shared<Texture>(Resample(area, dw, dh, texture.filterMode == FilterMode::Point));
     }

@@ -330,4 +330,25 @@ TEST_F(ScaledDraws, ResizedCopyMatchesAndFollowsChanges) {
     EXPECT_EQ(backend->ReadPixels({30, 30, 1, 1}).GetPixel(0, 0), Color32(0, 255, 0, 255));
 }
 
+// A size that changes every frame (a zoom) gets no resized copy; one held for three frames does.
+TEST_F(ScaledDraws, OnlyASizeHeldForAFewFramesGetsAResizedCopy) {
+    Texture tex(Image(8, 8, Color32(255, 0, 0, 255)));
+    Quad q;
+    q.texture = &tex;
+    auto frame = [&](float size) {
+        backend->BeginFrame();
+        backend->SetTarget(target.get());
+        q.dst = {10, 10, size, size};
+        backend->Draw(q);
+        return backend->stats().uploads;
+    };
+    int uploads = 0;
+    for (int i = 0; i < 8; ++i) uploads += frame(40.0f + static_cast<float>(i));
+    EXPECT_EQ(uploads, 1) << "only the picture itself, no copy for a passing size";
+    EXPECT_EQ(frame(60), 0);
+    EXPECT_EQ(frame(60), 0);
+    EXPECT_EQ(frame(60), 1);  // the third frame at one size makes its copy
+    EXPECT_EQ(frame(60), 0);
+}
+
 }  // namespace
