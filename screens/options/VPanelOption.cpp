@@ -55,6 +55,9 @@ void VPanelOption::OnAwake() {
     currentLanguageIndex = it == languages.end() ? -1 : static_cast<int>(it - languages.begin());
 
     UpdateSocialButtons();
+    // The stored sensitivity shows from the first frame the menu is drawn (it opens zooming in
+    // before it starts); OnStart sets it again as it binds the change handler.
+    SetSwipeSensibility();
 
     bool debug = GameSettings::instance()->useDebugControls();
     if (auto* console = TEST_widConsole.get()) console->SetActive(debug);

@@ -167,6 +167,23 @@ TEST_F(OptionMenu, LanguageButtonCyclesThePackAndRelabelsTheOpenPanel) {
     EXPECT_EQ(settings->GetLanguageCode(), "en");
 }
 
+// The menu zooms in from the frame it is pushed: the slider stands at the stored sensitivity
+// from then on, not at its default until the menu has started.
+TEST_F(OptionMenu, SliderShowsTheStoredSensitivityFromTheFirstFrame) {
+    GameData* data = GameData::instance();
+    const float stored = data->GetSwipeSensibility();
+    data->SetSwipeSensibility(GameSettings::instance()->swipeSensibilityMin());
+    auto* pause = dynamic_cast<PanelPause*>(nav->PushPanel("pause"));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->barSwipeSensibility);
+    EXPECT_NEAR(pause->barSwipeSensibility->value(), 0.0f, 1e-3f);
+    Frame();
+    EXPECT_NEAR(pause->barSwipeSensibility->value(), 0.0f, 1e-3f);
+    nav->PopPanel();
+    Frame();
+    data->SetSwipeSensibility(stored);
+}
+
 TEST_F(OptionMenu, SliderMapsEachHalfLinearlyAroundTheMidValues) {
     const GameSettings& g = *GameSettings::instance();
     GameData* data = GameData::instance();
