@@ -261,7 +261,8 @@ TEST_F(TweenHelpTest, RandomPlayOfAPingPongTweener) {
     EXPECT_EQ(rp->direction, -1);
     EXPECT_TRUE(tw->enabled());
     EXPECT_EQ(tw->direction(), -1);
-    for (int i = 0; i < 9; ++i) world.Step(1 / 60.0f);
+    // The reverse run ends within these frames; the pause is counted from the frame it ends.
+    for (int i = 0; i < 9 && tw->enabled(); ++i) world.Step(1 / 60.0f);
     EXPECT_EQ(rp->direction, 1);
     EXPECT_FALSE(tw->enabled());  // pausing 2 to 5 s
     int frames = 0;
