@@ -1,7 +1,7 @@
 #pragma once
-// Display hints for fields and methods in our authoring tools: a range slider, a popup, another
-// label. A hint holds only its own settings and nothing at run time reads it; declare it beside
-// the member it describes, e.g. `IntRangeAttribute levelRange{1, 20};`.
+// How our editing tools show a field or a method: as a range slider, a popup, under another
+// label. Each hint keeps just its settings and the game never reads them; put one next to the
+// member it is for, e.g. `IntRangeAttribute levelRange{1, 20};`.
 #include <any>
 #include <optional>
 #include <string>
@@ -89,9 +89,5 @@ struct ExposeMethodInEditorAttribute {
     ExposeMethodInEditorAttribute(std::string n, Spacing s) : name(std::move(n)), spacing(s) {}
     ExposeMethodInEditorAttribute(std::string n, Mode m, Spacing s) : name(std::move(n)), mode(m), spacing(s) {}
 };
-
-// Placeholders kept so that components naming these helpers build; they carry no behaviour.
-class WebPlayerDebug {};
-class RxUtil {};
 
 }  // namespace Tavix
