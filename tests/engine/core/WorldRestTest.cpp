@@ -19,6 +19,11 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 
 class Host : public Component {};
 
+// Asks for frames for as long as it is enabled.
+struct Spinner : Component {
+    void Update() override { World::Get().KeepAwake(); }
+};
+
 Routine Wait(float s, bool real, bool* done) {
     if (real) co_await WaitRealSeconds(s);
     else co_await WaitSeconds(s);
@@ -158,9 +163,6 @@ TEST_F(WorldRest, PacedLoopSleepsUntilTheNextTimerAndCatchesUpTheClock) {
 }
 
 TEST_F(WorldRest, PacedLoopRunsSixtyFramesASecondWhileAwake) {
-    struct Spinner : Component {
-        void Update() override { World::Get().KeepAwake(); }
-    };
     auto* spin = GameObject::Create("spin")->AddComponent<Spinner>();
     host->StartRoutine([](Spinner* s) -> Routine {
         co_await WaitSeconds(1.0f);
@@ -189,9 +191,6 @@ TEST_F(WorldRest, PausedWorldWaitsForEventsAndPauseIsNoGameTime) {
 // Memory goes back to the system when a real rest begins after work, not between busy frames
 // and not again for a rest that follows no work.
 TEST_F(WorldRest, MemoryIsReleasedAsALongRestBeginsAfterWork) {
-    struct Spinner : Component {
-        void Update() override { World::Get().KeepAwake(); }
-    };
     auto* spin = GameObject::Create("spin")->AddComponent<Spinner>();
     host->StartRoutine([](Spinner* s) -> Routine {
         co_await WaitSeconds(1.0f);

@@ -52,6 +52,13 @@ protected:
         model.reset();
         MenuWorld::TearDown();
     }
+    // The level-up item's timer button, built from its template and shown.
+    static WidgetUseItemT* LevelUpTimer() {
+        auto* go = Engine::Resources::Load<Engine::Prefab>("UI/WidgetUseItemT")->Instantiate();
+        if (!go) return nullptr;
+        go->SetActive(true);
+        return go->GetComponent<WidgetUseItemT>();
+    }
     // 'c' coin, 'h' chest, 'b' bomb, 't' level-up-top, a digit a block of that level.
     TestUnit* Add(char c, int x, int y) {
         UnitType kind = c == 'c' ? UnitType::Coin : c == 'h' ? UnitType::Chest : c == 'b' ? UnitType::Bomb
@@ -234,10 +241,8 @@ TEST_F(ItemPanels, ATapOnTheBoardPicksTheTouchCellUnderIt) {
 
 TEST_F(ItemPanels, TimerButtonRefillsAfterThreeMinutesOfPlayAndRestartsWhenAnItemArrives) {
     Own(ProductItemType::levelUp, 0);
-    auto* go = Engine::Resources::Load<Engine::Prefab>("UI/WidgetUseItemT")->Instantiate();
-    ASSERT_NE(go, nullptr);
-    go->SetActive(true);
-    auto* w = go->GetComponent<WidgetUseItemT>();
+    auto* w = LevelUpTimer();
+    ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->type, ProductItemType::levelUp);
     GameData* data = GameData::instance();
     Frame();
@@ -269,10 +274,8 @@ TEST_F(ItemPanels, TimerButtonRefillsAfterThreeMinutesOfPlayAndRestartsWhenAnIte
 // may rest until the next one; a bar creeping every frame would keep the loop drawing for ever.
 TEST_F(ItemPanels, TimerBarHoldsStillBetweenStepsAndWakesTheLoopForTheNext) {
     Own(ProductItemType::levelUp, 0);
-    auto* go = Engine::Resources::Load<Engine::Prefab>("UI/WidgetUseItemT")->Instantiate();
-    ASSERT_NE(go, nullptr);
-    go->SetActive(true);
-    auto* w = go->GetComponent<WidgetUseItemT>();
+    auto* w = LevelUpTimer();
+    ASSERT_NE(w, nullptr);
     Frame();
     Run(10.0f);
     float shown = w->barTimer->value();
