@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Resample.h"
+#include "engine/render/SoftwareBlend.h"
 
 namespace Engine {
 
@@ -22,6 +23,9 @@ struct SdlBackend::Context {
     float maxAspect = 0.0f;
     std::string rendererName;
     std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
+    // Pixel layout of the textures made from images. The software renderer blends a texture whose
+    // channels are in the window's order several times faster than one it must also swizzle.
+    Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32;
 
     // The software renderer is slow at scaled copies; a texture area drawn at the same other size
     // again (in this frame or the next) gets a resized copy that is then blitted one to one.
@@ -49,6 +53,33 @@ struct SdlBackend::Context {
 namespace {
 
 constexpr int kStreakForCopy = 3;
+
+// A 32-bit layout with alpha whose colour channels sit where the window's do.
+Uint32 TextureFormatFor(Uint32 windowFormat) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (windowFormat == SDL_PIXELFORMAT_UNKNOWN || !SDL_PixelFormatEnumToMasks(windowFormat, &bpp, &r, &g, &b, &a) ||
+        bpp != 32)
+        return SDL_PIXELFORMAT_RGBA32;
+    if (r == 0x00ff0000u && g == 0x0000ff00u && b == 0x000000ffu) return SDL_PIXELFORMAT_ARGB8888;
+    if (r == 0x000000ffu && g == 0x0000ff00u && b == 0x00ff0000u) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+// Copies an image (RGBA bytes) into a streaming texture of the given layout.
+void WriteImage(SDL_Texture* t, Uint32 format, const Image& img) {
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
+        return;
+    }
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &data, &pitch) != 0)
+        throw RenderError(std::string("Cannot fill a texture: ") + SDL_GetError());
+    SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, img.pixels().data(), img.width() * 4, format,
+                      data, pitch);
+    SDL_UnlockTexture(t);
+}
 
 bool HeadlessDriverRequested() {
     const char* drv = std::getenv("SDL_VIDEODRIVER");
@@ -141,6 +172,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Conte
     SDL_GetRendererInfo(ctx_->renderer, &info);
     ctx_->rendererName = info.name ? info.name : "unknown";
     ctx_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || ctx_->rendererName == "software";
+    if (ctx_->software) ctx_->textureFormat = TextureFormatFor(SDL_GetWindowPixelFormat(ctx_->window));
     ctx_->white = std::make_shared<Texture>(1, 1, Color32(255, 255, 255, 255));
     SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_BLEND);
 }
@@ -182,6 +214,7 @@ void* SdlBackend::nativeWindow() const { return ctx_->window; }
 
 void SdlBackend::Present() {
     if (target_) SetTarget(nullptr);
+    FlushClear();
     SDL_RenderPresent(ctx_->renderer);
 }
 
@@ -222,18 +255,16 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
     if (!t) {
         // Streaming, so the software renderer's copy can be read back once the CPU pixels are
         // released; for that renderer it is the same single surface as a static texture.
-        t = SDL_CreateTexture(ctx_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, img.width(),
+        t = SDL_CreateTexture(ctx_->renderer, ctx_->textureFormat, SDL_TEXTUREACCESS_STREAMING, img.width(),
                               img.height());
         if (!t) throw RenderError(std::string("Cannot create a texture: ") + SDL_GetError());
         slot.handle = Own(t, ctx_);
         slot.owner = ctx_.get();
     }
-    if (effect == ColorEffect::Normal) {
-        SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
-    } else {
-        Image pixels = WithEffect(img, effect);
-        SDL_UpdateTexture(t, nullptr, pixels.pixels().data(), img.width() * 4);
-    }
+    if (effect == ColorEffect::Normal)
+        WriteImage(t, ctx_->textureFormat, img);
+    else
+        WriteImage(t, ctx_->textureFormat, WithEffect(img, effect));
     SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     slot.version = texture.version();
     ++stats_.uploads;
@@ -248,7 +279,8 @@ void SdlBackend::ReleasePixels(const Texture& texture) {
     if (slot.owner != ctx_.get() || !slot.handle || slot.version != texture.version()) return;
     std::weak_ptr<void> handle = slot.handle;
     std::weak_ptr<Context> weakCtx = ctx_;
-    texture.ReleasePixels([handle, weakCtx](const RectInt& r) {
+    Uint32 format = ctx_->textureFormat;
+    texture.ReleasePixels([handle, weakCtx, format](const RectInt& r) {
         auto held = handle.lock();
         auto ctx = weakCtx.lock();
         if (!held || !ctx || !ctx->renderer) return Image();
@@ -258,10 +290,8 @@ void SdlBackend::ReleasePixels(const Texture& texture) {
         int pitch = 0;
         if (SDL_LockTexture(t, &area, &data, &pitch) != 0) return Image();
         Image out(r.width, r.height);
-        for (int y = 0; y < r.height; ++y)
-            std::memcpy(out.pixels().data() + static_cast<size_t>(y) * static_cast<size_t>(r.width),
-                        static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                        static_cast<size_t>(r.width) * 4);
+        SDL_ConvertPixels(r.width, r.height, format, data, pitch, SDL_PIXELFORMAT_RGBA32, out.pixels().data(),
+                          r.width * 4);
         SDL_UnlockTexture(t);
         return out;
     });
@@ -269,6 +299,7 @@ void SdlBackend::ReleasePixels(const Texture& texture) {
 
 void SdlBackend::BeginFrame() {
     RenderBackend::BeginFrame();
+    pendingClear_.reset();
     SDL_SetRenderTarget(ctx_->renderer, nullptr);
     // The bars beside a narrower drawing area are black; the area itself is the cameras'.
     SDL_RenderSetViewport(ctx_->renderer, nullptr);
@@ -325,6 +356,7 @@ bool SdlBackend::SetFrameArea(const std::optional<RectInt>& area) {
 
 void SdlBackend::SetTarget(RenderTexture* target) {
     if (target == target_) return;
+    FlushClear();
     SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
     if (SDL_SetRenderTarget(ctx_->renderer, t) != 0)
         throw RenderError(std::string("Cannot draw into the texture: ") + SDL_GetError());
@@ -336,6 +368,21 @@ void SdlBackend::SetTarget(RenderTexture* target) {
 }
 
 void SdlBackend::Clear(Color c) {
+    if (!target_) {
+        pendingClear_ = c;
+        return;
+    }
+    ClearNow(c);
+}
+
+void SdlBackend::FlushClear() {
+    if (!pendingClear_) return;
+    Color c = *pendingClear_;
+    pendingClear_.reset();
+    ClearNow(c);
+}
+
+void SdlBackend::ClearNow(Color c) {
     SDL_RenderSetClipRect(ctx_->renderer, nullptr);
     SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     RectInt content = contentRect();
@@ -356,6 +403,58 @@ void SdlBackend::Clear(Color c) {
         SDL_RenderClear(ctx_->renderer);
     }
     SetClip(clip_);
+}
+
+bool SdlBackend::CoversPendingClear(const RectInt& dst) const {
+    if (target_ || !pendingClear_) return false;
+    RectInt cleared{0, 0, width(), height()};
+    if (frameArea_) cleared = RectInt::Intersect(cleared, *frameArea_);
+    return WindowDrawArea(dst) == cleared;
+}
+
+bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
+    if (!ctx_->software || target_) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
+    if (!s || !s->format || s->format->BytesPerPixel != 4) return false;
+    // The byte of each channel within a pixel (little- or big-endian alike).
+    auto byteOf = [](Uint32 mask) {
+        for (int i = 0; i < 4; ++i) {
+            Uint32 m = 0xffu << (8 * i);
+            if (mask == m) return SDL_BYTEORDER == SDL_LIL_ENDIAN ? i : 3 - i;
+        }
+        return -1;
+    };
+    const int rb = byteOf(s->format->Rmask), gb = byteOf(s->format->Gmask), bb = byteOf(s->format->Bmask);
+    if (rb < 0 || gb < 0 || bb < 0) return false;
+    RectInt a = WindowDrawArea(dst);
+    if (a.empty()) return true;
+    RectInt content = contentRect();
+    a.x += content.x;
+    a.y += content.y;
+    a = RectInt::Intersect(a, {0, 0, s->w, s->h});
+    if (a.empty()) return true;
+    const unsigned alpha = c.a;
+    uint8_t add[4];
+    const uint8_t rest = SoftwareBlend::Premultiply(255, alpha);  // the alpha or unused byte
+    add[0] = add[1] = add[2] = add[3] = rest;
+    add[rb] = SoftwareBlend::Premultiply(c.r, alpha);
+    add[gb] = SoftwareBlend::Premultiply(c.g, alpha);
+    add[bb] = SoftwareBlend::Premultiply(c.b, alpha);
+    SDL_RenderFlush(ctx_->renderer);  // what SDL still holds is drawn first
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    auto* base = static_cast<uint8_t*>(s->pixels);
+    for (int y = a.y; y < a.yMax(); ++y)
+        SoftwareBlend::FillRow(base + static_cast<size_t>(y) * static_cast<size_t>(s->pitch) + static_cast<size_t>(a.x) * 4,
+                               a.width, add, alpha);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
+RectInt SdlBackend::WindowDrawArea(const RectInt& dst) const {
+    RectInt a = RectInt::Intersect(dst, {0, 0, width(), height()});
+    if (clip_) a = RectInt::Intersect(a, *clip_);
+    if (frameArea_) a = RectInt::Intersect(a, *frameArea_);
+    return a;
 }
 
 void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
@@ -398,6 +497,18 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
                static_cast<float>(d.height)};
     }
     if (!q.texture && q.angle == 0.0f) {
+        RectInt d = RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+        if (pendingClear_) {
+            const bool opaque =
+                state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255);
+            if (opaque && CoversPendingClear(d))
+                pendingClear_.reset();
+            else
+                FlushClear();
+        }
+        if (state.blend == BlendMode::Alpha && Byte(c.a) < 255 &&
+            BlendFillWindow(d, Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a))))
+            return;
         SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));
         SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
         SDL_RenderFillRectF(ctx_->renderer, &dst);
@@ -422,6 +533,14 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (pendingClear_) {
+        // A copy that replaces every pixel the clear would set leaves nothing for it to do.
+        if (q.angle == 0.0f && flip == 0 && state.blend == BlendMode::None &&
+            CoversPendingClear(RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)))
+            pendingClear_.reset();
+        else
+            FlushClear();
+    }
     if (q.angle == 0.0f && flip == 0) {
         SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);
         return;
@@ -433,6 +552,7 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
 void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               const RenderState& state) {
     if (vertices.empty()) return;
+    FlushClear();
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) throw RenderError("Geometry index out of range");
     SDL_Texture* t = texture ? static_cast<SDL_Texture*>(Upload(*texture, state.effect)) : nullptr;
@@ -456,6 +576,7 @@ void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
 }
 
 Image SdlBackend::ReadPixels(const RectInt& rect) {
+    FlushClear();
     RectInt r = RectInt::Intersect(rect, {0, 0, targetWidth(), targetHeight()});
     Image out(r.width, r.height);
     if (r.empty()) return out;

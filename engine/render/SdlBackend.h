@@ -68,7 +68,19 @@ private:
     void ReleasePixels(const Texture& texture);
     void UseContentViewport();
     const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
+    // The window's clear is held back until something else draws: a first copy that covers the
+    // whole cleared area makes it unneeded.
+    void ClearNow(Color color);
+    void FlushClear();
+    // The part of the window (drawing-area pixels) a draw can change: its rectangle within the
+    // clip and the part frame.
+    RectInt WindowDrawArea(const RectInt& dst) const;
+    bool CoversPendingClear(const RectInt& dst) const;
+    // Blends a colour over part of the window straight in its surface (software renderer only):
+    // several times faster than SDL's own loop, with the same result. False when it cannot.
+    bool BlendFillWindow(const RectInt& dst, Color32 c);
     std::shared_ptr<Context> ctx_;
+    std::optional<Color> pendingClear_;
     std::optional<RectInt> frameArea_;  // in drawing-area pixels, for the window only
 };
 
