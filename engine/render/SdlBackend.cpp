@@ -47,6 +47,9 @@ struct SdlBackend::Context {
         int streak = 0;  // frames in a row it was drawn at this size
     };
     std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled;
+    // Whether a texture area is wholly opaque: such an area drawn at full colour is copied
+    // rather than blended, which the software renderer does several times faster.
+    std::unordered_map<ScaledKey, bool, ScaledHash> opaque;
     uint64_t frame = 1;
 };
 
@@ -181,6 +184,7 @@ SdlBackend::~SdlBackend() {
     if (target_) SDL_SetRenderTarget(ctx_->renderer, nullptr);
     ctx_->white.reset();
     ctx_->scaled.clear();  // their handles hold the context: break the cycle
+    ctx_->opaque.clear();
     // SDL frees the renderer's textures with it; handles still held elsewhere then release nothing.
     SDL_DestroyRenderer(ctx_->renderer);
     ctx_->renderer = nullptr;
@@ -405,6 +409,37 @@ void SdlBackend::ClearNow(Color c) {
     SetClip(clip_);
 }
 
+bool SdlBackend::OpaqueArea(const Texture& texture, void* native, const SDL_Rect& src) {
+    Context::ScaledKey key{texture.instanceId(), texture.version(), src.x, src.y, src.w, src.h, 0, 0};
+    if (auto it = ctx_->opaque.find(key); it != ctx_->opaque.end()) return it->second;
+    if (ctx_->opaque.size() > 8192) ctx_->opaque.clear();
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    bool opaque = false;
+    int alphaByte = -1;
+    if (SDL_PixelFormatEnumToMasks(ctx_->textureFormat, &bpp, &r, &g, &b, &a) && bpp == 32)
+        for (int i = 0; i < 4; ++i)
+            if (a == 0xffu << (8 * i)) alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? i : 3 - i;
+    auto* t = static_cast<SDL_Texture*>(native);
+    void* data = nullptr;
+    int pitch = 0;
+    SDL_Rect area = src;
+    if (alphaByte >= 0 && SDL_LockTexture(t, &area, &data, &pitch) == 0) {
+        opaque = true;
+        for (int y = 0; y < src.h && opaque; ++y) {
+            const auto* row = static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+            for (int x = 0; x < src.w; ++x)
+                if (row[x * 4 + alphaByte] != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockTexture(t);
+    }
+    ctx_->opaque.emplace(key, opaque);
+    return opaque;
+}
+
 bool SdlBackend::CoversPendingClear(const RectInt& dst) const {
     if (target_ || !pendingClear_) return false;
     RectInt cleared{0, 0, width(), height()};
@@ -529,13 +564,17 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     }
     auto* t = static_cast<SDL_Texture*>(Upload(*tex, state.effect));
     if (!t) return;
-    SDL_SetTextureBlendMode(t, ToSdl(state.blend));
+    SDL_BlendMode mode = ToSdl(state.blend);
+    if (ctx_->software && state.blend == BlendMode::Alpha && Byte(c.r) == 255 && Byte(c.g) == 255 &&
+        Byte(c.b) == 255 && Byte(c.a) == 255 && OpaqueArea(*tex, t, src))
+        mode = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (pendingClear_) {
         // A copy that replaces every pixel the clear would set leaves nothing for it to do.
-        if (q.angle == 0.0f && flip == 0 && state.blend == BlendMode::None &&
+        if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_NONE &&
             CoversPendingClear(RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)))
             pendingClear_.reset();
         else

@@ -76,6 +76,8 @@ private:
     // clip and the part frame.
     RectInt WindowDrawArea(const RectInt& dst) const;
     bool CoversPendingClear(const RectInt& dst) const;
+    // Whether every pixel of a texture's area is opaque (software renderer; remembered).
+    bool OpaqueArea(const Texture& texture, void* native, const SDL_Rect& src);
     // Blends a colour over part of the window straight in its surface (software renderer only):
     // several times faster than SDL's own loop, with the same result. False when it cannot.
     bool BlendFillWindow(const RectInt& dst, Color32 c);

@@ -163,4 +163,32 @@ TEST_F(WindowDraw, PartFrameClearCoveredByItsArea) {
     EXPECT_EQ(img.GetPixel(60, 50), Color32(255, 255, 255, 255));  // outside the part: untouched
 }
 
+// Opaque areas of a texture are copied instead of blended; an area with one translucent pixel,
+// or one that became translucent since, is still blended.
+TEST_F(WindowDraw, OnlyWhollyOpaqueAreasSkipBlending) {
+    auto atlas = std::make_shared<Texture>(32, 16, Color32(0, 200, 0, 255));
+    atlas->SetPixel(20, 8, Color32(0, 200, 0, 0));  // one clear pixel in the right half
+    atlas->Apply();
+    auto draw = [&](RectInt src) {
+        backend->BeginFrame();
+        backend->Draw(Fill({0, 0, kW, kH}, Color::red()), replace());
+        Quad q = Copy(*atlas, {0, 0, 16, 16});
+        q.src = {static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.width),
+                 static_cast<float>(src.height)};
+        backend->Draw(q);
+        Image img = backend->ReadPixels({0, 0, 16, 16});
+        backend->Present();
+        return img;
+    };
+    Image left = draw({0, 0, 16, 16});
+    EXPECT_EQ(left.GetPixel(4, 8), Color32(0, 200, 0, 255));
+    Image right = draw({16, 0, 16, 16});
+    EXPECT_EQ(right.GetPixel(4, 8), Color32(255, 0, 0, 255));  // the clear pixel shows the red under it
+    EXPECT_EQ(right.GetPixel(5, 8), Color32(0, 200, 0, 255));
+
+    atlas->SetPixel(4, 8, Color32(0, 200, 0, 0));
+    atlas->Apply();
+    EXPECT_EQ(draw({0, 0, 16, 16}).GetPixel(4, 8), Color32(255, 0, 0, 255));
+}
+
 }  // namespace
