@@ -485,6 +485,41 @@ bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     return true;
 }
 
+bool SdlBackend::BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst) {
+    if (!ctx_->software || target_ || src.w != dst.width || src.h != dst.height) return false;
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || ctx_->textureFormat != SDL_PIXELFORMAT_ARGB8888) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00ff0000u ||
+        s->format->Gmask != 0x0000ff00u || s->format->Bmask != 0x000000ffu)
+        return false;
+    RectInt a = WindowDrawArea(dst);
+    if (a.empty()) return true;
+    RectInt content = contentRect();
+    RectInt onSurface = RectInt::Intersect({a.x + content.x, a.y + content.y, a.width, a.height}, {0, 0, s->w, s->h});
+    if (onSurface.empty()) return true;
+    // The same area of the texture: offset by where the surface clipped it.
+    SDL_Rect from{src.x + (onSurface.x - content.x - dst.x), src.y + (onSurface.y - content.y - dst.y), onSurface.width,
+                  onSurface.height};
+    auto* t = static_cast<SDL_Texture*>(native);
+    void* data = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(ctx_->renderer);  // what SDL still holds is drawn first
+    if (SDL_LockTexture(t, &from, &data, &pitch) != 0) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+        SDL_UnlockTexture(t);
+        return false;
+    }
+    auto* base = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < onSurface.height; ++y)
+        SoftwareBlend::BlendRow(base + static_cast<size_t>(onSurface.y + y) * static_cast<size_t>(s->pitch) +
+                                    static_cast<size_t>(onSurface.x) * 4,
+                                static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
+                                onSurface.width);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UnlockTexture(t);
+    return true;
+}
+
 RectInt SdlBackend::WindowDrawArea(const RectInt& dst) const {
     RectInt a = RectInt::Intersect(dst, {0, 0, width(), height()});
     if (clip_) a = RectInt::Intersect(a, *clip_);
@@ -581,6 +616,9 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
             FlushClear();
     }
     if (q.angle == 0.0f && flip == 0) {
+        if (mode == SDL_BLENDMODE_BLEND && Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 &&
+            Byte(c.a) == 255 && BlendCopyWindow(t, src, RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)))
+            return;
         SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);
         return;
     }

@@ -81,6 +81,9 @@ private:
     // Blends a colour over part of the window straight in its surface (software renderer only):
     // several times faster than SDL's own loop, with the same result. False when it cannot.
     bool BlendFillWindow(const RectInt& dst, Color32 c);
+    // Blends a texture area drawn at its own size over the window straight in its surface, as
+    // SDL would (software renderer, window in the textures' channel order). False when it cannot.
+    bool BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst);
     std::shared_ptr<Context> ctx_;
     std::optional<Color> pendingClear_;
     std::optional<RectInt> frameArea_;  // in drawing-area pixels, for the window only

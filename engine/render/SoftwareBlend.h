@@ -12,6 +12,12 @@ namespace SoftwareBlend {
 // channels already multiplied by alpha (divided by 255), in the surface's byte order.
 void FillRow(uint8_t* row, int pixels, const uint8_t add[4], unsigned alpha);
 
+// Draws a row of 32-bit pixels with their own alpha (in the high byte of each little-endian
+// pixel) over a row of the same layout, as SDL's software renderer blends one texture pixel:
+// alpha 0 leaves the pixel, alpha 255 replaces it, otherwise each channel becomes
+// (s * m >> 8) + (d * (255 - alpha) >> 8), with m = alpha for colours and 255 for the alpha byte.
+void BlendRow(uint8_t* dst, const uint8_t* src, int pixels);
+
 // The premultiplied channel value for FillRow: v * alpha / 255.
 constexpr uint8_t Premultiply(unsigned v, unsigned alpha) { return static_cast<uint8_t>(v * alpha / 255u); }
 

@@ -97,6 +97,38 @@ TEST_F(WindowDraw, TranslucentFillsMatchSdlsOwnBlending) {
     }
 }
 
+// Textures with their own alpha, drawn at their size, are blended straight in the window's pixels
+// too; clipped, partly outside the window or from part of an atlas, they match SDL's blending.
+TEST_F(WindowDraw, TranslucentCopiesMatchSdlsOwnBlending) {
+    auto sprite = std::make_shared<Texture>(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            sprite->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(255 - y * 8),
+                                           static_cast<uint8_t>(x * y), static_cast<uint8_t>((x * 40 + y * 7) % 256)));
+    sprite->Apply();
+    auto texture = std::make_shared<RenderTexture>(kW, kH);
+    auto drawAll = [&] {
+        backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
+        backend->Draw(Copy(*sprite, {3, 5, 40, 30}));
+        backend->Draw(Copy(*sprite, {kW - 17, kH - 11, 40, 30}));  // partly outside
+        Quad part = Copy(*sprite, {50, 2, 21, 13});
+        part.src = {9, 7, 21, 13};
+        backend->Draw(part);
+        backend->SetClip(RectInt{20, 20, 30, 30});
+        backend->Draw(Copy(*sprite, {10, 25, 40, 30}));
+        backend->SetClip(std::nullopt);
+    };
+    backend->BeginFrame();
+    drawAll();
+    Image window = backend->ReadPixels({0, 0, kW, kH});
+    backend->SetTarget(texture.get());
+    drawAll();
+    Image inTexture = backend->ReadPixels({0, 0, kW, kH});
+    backend->SetTarget(nullptr);
+    backend->Present();
+    ExpectSameColours(window, inTexture);
+}
+
 // The window's clear waits for the next draw and is dropped only when that draw replaces every
 // pixel it would have set.
 TEST_F(WindowDraw, ClearIsDroppedOnlyUnderACopyThatReplacesItAll) {
