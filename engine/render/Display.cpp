@@ -115,13 +115,16 @@ void Display::RenderFrame() {
     Screen::SetSize(backend_->width(), backend_->height());
     // Only what changed since the frame on screen is drawn again, when the steps of both frames
     // are known and the change is small enough to be worth it.
-    std::optional<RectInt> area;
+    std::optional<std::vector<RectInt>> areas;
     if (!whole && !wholeFrames_ && shownMarksUsable_ && probeMarksUsable_) {
-        RectInt changed = FrameSignature::ChangedArea(shownMarks_, probeMarks_);
+        constexpr size_t kMaxAreas = 4;
+        std::vector<RectInt> changed = FrameSignature::ChangedAreas(shownMarks_, probeMarks_, kMaxAreas);
         const long all = static_cast<long>(backend_->width()) * backend_->height();
-        if (static_cast<long>(changed.width) * changed.height * 2 < all) area = changed;
+        long sum = 0;
+        for (const RectInt& r : changed) sum += static_cast<long>(r.width) * r.height;
+        if (sum * 2 < all) areas = std::move(changed);
     }
-    if (area && !backend_->SetFrameArea(area)) area.reset();
+    if (areas && !backend_->SetFrameAreas(areas)) areas.reset();
     backend_->BeginFrame();
     FrameSignature sig(*backend_);
     DrawFrame(sig);
@@ -130,8 +133,21 @@ void Display::RenderFrame() {
     shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
     invalid_ = false;
     backend_->Present();
-    if (area) backend_->SetFrameArea(std::nullopt);
-    lastArea_ = area;
+    if (areas) backend_->SetFrameAreas(std::nullopt);
+    lastArea_.reset();
+    if (areas) {
+        RectInt bounds;
+        for (const RectInt& r : *areas) {
+            if (bounds.empty()) {
+                bounds = r;
+                continue;
+            }
+            int x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
+            bounds = {x0, y0, std::max(bounds.xMax(), r.xMax()) - x0, std::max(bounds.yMax(), r.yMax()) - y0};
+        }
+        lastArea_ = bounds;
+    }
+    lastAreas_ = areas ? *areas : std::vector<RectInt>{};
     ++framesDrawn_;
     // What changed in this frame is likely to change again in the next one.
     if (world_) world_->KeepAwake();

@@ -92,6 +92,8 @@ public:
     // that differs from the one on screen only in part is drawn only there, where the renderer
     // keeps its last frame (the software renderer does).
     const std::optional<RectInt>& lastFrameArea() const { return lastArea_; }
+    // The areas of the last part frame (none after a whole frame).
+    const std::vector<RectInt>& lastFrameAreas() const { return lastAreas_; }
     // Whole frames always (for comparing the two ways of drawing).
     void drawWholeFrames(bool on) { wholeFrames_ = on; }
     // Called after each drawn frame (after Present).
@@ -128,6 +130,7 @@ private:
     std::vector<FrameSignature::Mark> shownMarks_, probeMarks_;
     bool shownMarksUsable_ = false, probeMarksUsable_ = false;
     std::optional<RectInt> lastArea_;
+    std::vector<RectInt> lastAreas_;
     bool wholeFrames_ = false;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;

@@ -1,6 +1,9 @@
 #include "engine/render/FrameSignature.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Mathf.h"
 
@@ -39,23 +42,85 @@ RectInt QuadBounds(const Quad& q) {
 
 }  // namespace
 
-RectInt FrameSignature::ChangedArea(const std::vector<Mark>& before, const std::vector<Mark>& after) {
-    RectInt area;
-    if (before.size() == after.size()) {
-        // Step for step: a step drawn the same at the same place in the order changes nothing.
-        for (size_t i = 0; i < before.size(); ++i)
-            if (!(before[i] == after[i])) area = Union(Union(area, before[i].bounds), after[i].bounds);
-        return area;
-    }
+std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& before, const std::vector<Mark>& after,
+                                                  size_t maxAreas) {
+    std::vector<RectInt> areas;
+    auto add = [&areas](const RectInt& r) {
+        if (!r.empty()) areas.push_back(r);
+    };
     size_t head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
     size_t tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    for (size_t i = head; i < before.size() - tail; ++i) area = Union(area, before[i].bounds);
-    for (size_t i = head; i < after.size() - tail; ++i) area = Union(area, after[i].bounds);
-    return area;
+    const size_t nb = before.size() - head - tail, na = after.size() - head - tail;
+    constexpr size_t kMaxTable = 1 << 16;  // beyond this the steps in between count as changed
+    if (nb == na) {
+        for (size_t i = head; i < head + nb; ++i)
+            if (!(before[i] == after[i])) {
+                add(before[i].bounds);
+                add(after[i].bounds);
+            }
+    } else if ((nb + 1) * (na + 1) <= kMaxTable) {
+        // Longest common run of the steps in between, then every step outside it is changed.
+        std::vector<uint16_t> len((nb + 1) * (na + 1), 0);
+        auto at = [&](size_t i, size_t j) -> uint16_t& { return len[i * (na + 1) + j]; };
+        for (size_t i = nb; i-- > 0;)
+            for (size_t j = na; j-- > 0;)
+                at(i, j) = before[head + i] == after[head + j] ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
+                                                               : std::max(at(i + 1, j), at(i, j + 1));
+        size_t i = 0, j = 0;
+        while (i < nb && j < na) {
+            if (before[head + i] == after[head + j]) {
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                add(before[head + i++].bounds);
+            } else {
+                add(after[head + j++].bounds);
+            }
+        }
+        for (; i < nb; ++i) add(before[head + i].bounds);
+        for (; j < na; ++j) add(after[head + j].bounds);
+    } else {
+        RectInt area;
+        for (size_t k = head; k < head + nb; ++k) area = Union(area, before[k].bounds);
+        for (size_t k = head; k < head + na; ++k) area = Union(area, after[k].bounds);
+        add(area);
+    }
+    // Too many pieces to look at: one area around them all.
+    constexpr size_t kMaxPieces = 48;
+    if (areas.size() > kMaxPieces || maxAreas <= 1) {
+        RectInt all;
+        for (const RectInt& r : areas) all = Union(all, r);
+        areas.clear();
+        add(all);
+        return areas;
+    }
+    // Join pieces that overlap (each pixel must be drawn once), that cost little more joined
+    // than apart, or the pair that grows least, until no more than maxAreas are left.
+    constexpr long kJoinSlack = 4096;  // pixels a join may add for one area fewer
+    auto size = [](const RectInt& r) { return static_cast<long>(r.width) * r.height; };
+    for (;;) {
+        size_t bi = 0, bj = 0;
+        long bestGrowth = -1;
+        bool mustJoin = false;
+        for (size_t i = 0; i < areas.size() && !mustJoin; ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                RectInt u = Union(areas[i], areas[j]);
+                long growth = size(u) - size(areas[i]) - size(areas[j]);
+                if (!RectInt::Intersect(areas[i], areas[j]).empty()) {
+                    bi = i, bj = j, mustJoin = true;
+                    break;
+                }
+                if (bestGrowth < 0 || growth < bestGrowth) bi = i, bj = j, bestGrowth = growth;
+            }
+        if (!mustJoin && (areas.size() < 2 || (areas.size() <= maxAreas && bestGrowth > kJoinSlack))) break;
+        areas[bi] = Union(areas[bi], areas[bj]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    return areas;
 }
 
 void FrameSignature::Mix(const void* data, size_t size) {

@@ -28,10 +28,13 @@ public:
     // Something was drawn into a texture: a step that shows it may show other pixels than its
     // marks say, so the frame cannot be compared by its marks.
     bool offscreen() const { return offscreen_; }
-    // The window area in which two frames' steps differ (empty when none do): with as many steps
-    // in both, the steps that differ at the same place in the order; otherwise all but the steps
-    // that match at the start and at the end.
-    static RectInt ChangedArea(const std::vector<Mark>& before, const std::vector<Mark>& after);
+    // The window areas in which two frames' steps differ (none when none do): a few rectangles
+    // that do not overlap (at most maxAreas), so changes far apart are not joined into one big
+    // area. Steps are matched in order (the longest run of steps the
+    // two frames share): a pixel that no unmatched step touches sees the same steps in the same
+    // order in both frames, so it is unchanged.
+    static std::vector<RectInt> ChangedAreas(const std::vector<Mark>& before, const std::vector<Mark>& after,
+                                             size_t maxAreas);
 
     std::string name() const override { return inner_.name(); }
     int width() const override { return inner_.width(); }

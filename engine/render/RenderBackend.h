@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 #include <span>
 #include <string>
 
@@ -56,7 +57,11 @@ public:
     // keeps what the last presented frame showed, and every clip is narrowed to it. Answers
     // false when this renderer cannot keep its last frame, and the whole frame must be drawn.
     // nullopt draws whole frames again.
-    virtual bool SetFrameArea(const std::optional<RectInt>& area) { return !area; }
+    bool SetFrameArea(const std::optional<RectInt>& area) {
+        return area ? SetFrameAreas(std::vector<RectInt>{*area}) : SetFrameAreas(std::nullopt);
+    }
+    // The same with several areas that do not overlap (none: nothing is drawn).
+    virtual bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) { return !areas; }
     // Shows the window's frame (nothing for Null or when drawing only off-screen).
     virtual void Present() = 0;
 

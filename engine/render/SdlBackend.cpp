@@ -352,9 +352,11 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
     return e.texture.get();
 }
 
-bool SdlBackend::SetFrameArea(const std::optional<RectInt>& area) {
-    if (area && !ctx_->software) return false;
-    frameArea_ = area;
+bool SdlBackend::SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) {
+    if (areas && !ctx_->software) return false;
+    areas_ = areas ? *areas : std::vector<RectInt>{};
+    frameArea_.reset();
+    if (areas) frameArea_ = areas->empty() ? RectInt{} : areas->front();
     return true;
 }
 
@@ -393,11 +395,13 @@ void SdlBackend::ClearNow(Color c) {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
     if (!target_ && frameArea_) {
-        // A part frame: only its area is cleared, the rest keeps the last frame.
-        RectInt a = RectInt::Intersect(*frameArea_, {0, 0, content.width, content.height});
-        SDL_Rect r{a.x, a.y, a.width, a.height};
+        // A part frame: only its areas are cleared, the rest keeps the last frame.
         SDL_SetRenderDrawBlendMode(ctx_->renderer, SDL_BLENDMODE_NONE);
-        if (!a.empty()) SDL_RenderFillRect(ctx_->renderer, &r);
+        for (const RectInt& area : areas_) {
+            RectInt a = RectInt::Intersect(area, {0, 0, content.width, content.height});
+            SDL_Rect r{a.x, a.y, a.width, a.height};
+            if (!a.empty()) SDL_RenderFillRect(ctx_->renderer, &r);
+        }
     } else if (!target_ && (content.width != w || content.height != h)) {
         // SDL clears the whole window whatever the viewport; the bars must stay black.
         SDL_Rect all{0, 0, content.width, content.height};
@@ -548,6 +552,23 @@ void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
 }
 
 void SdlBackend::Draw(const Quad& q, const RenderState& state) {
+    if (target_ || areas_.size() <= 1) {
+        DrawInArea(q, state);
+        return;
+    }
+    // Several areas: the quad is drawn once in each it can reach, clipped to it.
+    FlushClear();
+    const bool rotated = q.angle != 0.0f;
+    const RectInt reach = RectInt::FromEdges(q.dst.x - 1, q.dst.y - 1, q.dst.xMax() + 1, q.dst.yMax() + 1);
+    for (const RectInt& a : areas_) {
+        if (!rotated && RectInt::Intersect(reach, a).empty()) continue;
+        frameArea_ = a;
+        SetClip(clip_);
+        DrawInArea(q, state);
+    }
+}
+
+void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     if (q.dst.width <= 0 || q.dst.height <= 0) return;
     if (frameArea_ && !target_ && q.angle == 0.0f &&
         RectInt::Intersect(RectInt::FromEdges(q.dst.x - 1, q.dst.y - 1, q.dst.xMax() + 1, q.dst.yMax() + 1), *frameArea_)
@@ -628,6 +649,19 @@ void SdlBackend::Draw(const Quad& q, const RenderState& state) {
 
 void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               const RenderState& state) {
+    if (target_ || areas_.size() <= 1) {
+        DrawGeometryInArea(texture, vertices, indices, state);
+        return;
+    }
+    for (const RectInt& a : areas_) {
+        frameArea_ = a;
+        SetClip(clip_);
+        DrawGeometryInArea(texture, vertices, indices, state);
+    }
+}
+
+void SdlBackend::DrawGeometryInArea(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, const RenderState& state) {
     if (vertices.empty()) return;
     FlushClear();
     for (int i : indices)

@@ -47,7 +47,7 @@ public:
     void Present() override;
     // The software renderer draws straight into the window's surface, which keeps its pixels
     // from one present to the next, so it can draw a frame in part.
-    bool SetFrameArea(const std::optional<RectInt>& area) override;
+    bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) override;
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
     void SetClip(const std::optional<RectInt>& clip) override;
@@ -86,7 +86,12 @@ private:
     bool BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst);
     std::shared_ptr<Context> ctx_;
     std::optional<Color> pendingClear_;
-    std::optional<RectInt> frameArea_;  // in drawing-area pixels, for the window only
+    void DrawInArea(const Quad& quad, const RenderState& state);
+    void DrawGeometryInArea(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            const RenderState& state);
+    // A part frame's areas (drawing-area pixels, window only) and the one being drawn in.
+    std::vector<RectInt> areas_;
+    std::optional<RectInt> frameArea_;
 };
 
 }  // namespace Engine
