@@ -111,11 +111,24 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
     return Ray(ScreenToWorldPoint({s.x, s.y, 0.0f}), Vector3::forward());
 }
 
-Vector2 Camera::WorldToTargetPixel(Vector3 p) const {
+Camera::PixelMapping Camera::pixelMapping() const {
     View v = ViewOf(*this);
-    Vector3 s = ViewportToScreen(v.px, ToViewport(v, transform()->position(), p));
-    return {s.x, static_cast<float>(targetHeight()) - s.y};
+    PixelMapping m;
+    m.eye = transform()->position();
+    m.halfWidth = v.halfWidth;
+    m.halfHeight = v.halfHeight;
+    m.px = v.px;
+    m.targetHeight = static_cast<float>(targetHeight());
+    return m;
 }
+
+Vector2 Camera::PixelMapping::operator()(Vector3 p) const {
+    View v{px, 0, halfHeight, halfWidth};
+    Vector3 s = ViewportToScreen(px, ToViewport(v, eye, p));
+    return {s.x, targetHeight - s.y};
+}
+
+Vector2 Camera::WorldToTargetPixel(Vector3 p) const { return pixelMapping()(p); }
 
 Vector3 Camera::TargetPixelToWorld(Vector2 px) const {
     return ScreenToWorldPoint({px.x, static_cast<float>(targetHeight()) - px.y, 0.0f});
