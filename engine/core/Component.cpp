@@ -17,6 +17,7 @@ const std::string& Component::name() const {
 void Component::enabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (World::Exists()) World::Get().StructureChanged();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || isDestroyed()) return;
     if (on && !enabledCalled_) {
         enabledCalled_ = true;

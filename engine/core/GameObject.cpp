@@ -13,6 +13,7 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     auto& w = World::Get().impl();
+    ++w.structureVersion;
     std::shared_ptr<GameObject> go(new GameObject(name));
     GameObject* raw = go.get();
     w.objects.emplace(raw->instanceId(), go);
@@ -22,6 +23,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     if (parent) {
         parent->children_.push_back(raw->transform_);
         raw->transform_->parent_ = parent;
+        raw->transform_->Changed();
         raw->layer_ = parent->gameObject()->layer_;
     } else {
         w.roots.push_back(raw);
@@ -35,6 +37,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(c);
+    ++World::Get().impl().structureVersion;
     if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) {
         transform_ = t;
     } else {

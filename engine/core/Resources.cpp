@@ -16,6 +16,7 @@ struct Registry {
     std::vector<Resources::Loader> loaders;
     std::vector<std::pair<int, std::function<void()>>> unloadHooks;
     int nextHook = 1;
+    uint64_t generation = 1;
 #ifdef TAVIX_CONTENT_DIR
     std::string contentRoot = TAVIX_CONTENT_DIR;
 #else
@@ -39,14 +40,19 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
 
 void Resources::RegisterTemplate(const std::string& path, Prefab::Builder builder) {
     R().registered[path] = std::make_shared<Prefab>(path, std::move(builder));
+    ++R().generation;
 }
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
     if (path.rfind("settings:", 0) == 0) R().loaded[path] = std::move(asset);
     else R().registered[path] = std::move(asset);
+    ++R().generation;
 }
 
-void Resources::AddLoader(Loader loader) { R().loaders.push_back(std::move(loader)); }
+void Resources::AddLoader(Loader loader) {
+    R().loaders.push_back(std::move(loader));
+    ++R().generation;
+}
 
 bool Resources::Has(const std::string& path) {
     return R().registered.count(path) || R().loaded.count(path);
@@ -59,6 +65,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
     for (auto& l : r.loaders)
         if (auto a = l(path)) {
             r.loaded[path] = a;
+            ++r.generation;
             return a;
         }
     return nullptr;
@@ -82,8 +89,12 @@ void Resources::ApplyAuthored(SettingsAsset& asset, const std::string& typeName)
 void Resources::UnloadUnusedAssets() {
     auto& r = R();
     for (auto it = r.loaded.begin(); it != r.loaded.end();) {
-        if (it->second.use_count() == 1 && it->first.rfind("settings:", 0) != 0) it = r.loaded.erase(it);
-        else ++it;
+        if (it->second.use_count() == 1 && it->first.rfind("settings:", 0) != 0) {
+            it = r.loaded.erase(it);
+            ++r.generation;
+        } else {
+            ++it;
+        }
     }
     auto hooks = r.unloadHooks;
     for (auto& [id, fn] : hooks)
@@ -99,7 +110,10 @@ int Resources::AddUnloadHook(std::function<void()> fn) {
 const std::string& Resources::contentRoot() { return R().contentRoot; }
 void Resources::contentRoot(const std::string& path) { R().contentRoot = path; }
 
+uint64_t Resources::generation() { return R().generation; }
+
 void Resources::Clear() {
+    ++R().generation;
     R().loaded.clear();
     R().unloadHooks.clear();
 }

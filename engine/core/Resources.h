@@ -81,6 +81,9 @@ public:
     static void contentRoot(const std::string& path);
     // Removes everything (used when a world is torn down).
     static void Clear();
+    // Changes whenever what a path loads may have changed (a register, a load, an unload, a
+    // clear); lets callers keep what they derived from an asset across calls.
+    static uint64_t generation();
 };
 
 }  // namespace Engine

@@ -21,12 +21,23 @@ uint64_t Transform::version() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    uint64_t v = version();
+    if (matrixAt_ != v) {
+        Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        matrixAt_ = v;
+    }
+    return worldMatrix_;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    uint64_t v = version();
+    if (positionAt_ != v) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        positionAt_ = v;
+    }
+    return worldPosition_;
 }
 
 void Transform::position(Vector3 p) {
@@ -34,7 +45,22 @@ void Transform::position(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    uint64_t v = version();
+    if (rotationAt_ != v) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        rotationAt_ = v;
+    }
+    return worldRotation_;
+}
+
+Vector3 Transform::eulerAngles() const {
+    uint64_t v = version();
+    if (eulerAt_ != v) {
+        worldEuler_ = rotation().eulerAngles();
+        eulerAt_ = v;
+    }
+    return worldEuler_;
 }
 
 void Transform::rotation(Quaternion q) {
@@ -43,7 +69,12 @@ void Transform::rotation(Quaternion q) {
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    return Vector3::Scale(parent_->lossyScale(), localScale_);
+    uint64_t v = version();
+    if (scaleAt_ != v) {
+        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+        scaleAt_ = v;
+    }
+    return worldScale_;
 }
 
 Transform* Transform::root() const {
@@ -78,6 +109,7 @@ static void MoveTo(V& list, T item, int index) {
 void Transform::SetSiblingIndex(int i) {
     if (parent_) MoveTo(parent_->children_, this, i);
     else MoveTo(World::Get().impl().roots, gameObject(), i);
+    ++World::Get().impl().structureVersion;
     Changed();
 }
 
@@ -98,6 +130,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     auto& w = World::Get().impl();
+    ++w.structureVersion;
     if (parent_) parent_->RemoveChild(this);
     else std::erase(w.roots, gameObject());
     parent_ = newParent;

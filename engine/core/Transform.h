@@ -27,7 +27,7 @@ public:
     void position(Vector3 p);
     Quaternion rotation() const;
     void rotation(Quaternion q);
-    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vector3 eulerAngles() const;
     void eulerAngles(Vector3 deg) { rotation(Quaternion::Euler(deg)); }
     Vector3 lossyScale() const;
 
@@ -78,6 +78,13 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t ownVersion_ = 1;
+
+    // World placement, each kept with the version() it was worked out at (0: never); a change of
+    // this transform or of an ancestor gives a newer version and so a recomputation.
+    mutable Matrix4x4 worldMatrix_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldPosition_, worldScale_, worldEuler_;
+    mutable uint64_t matrixAt_ = 0, rotationAt_ = 0, positionAt_ = 0, scaleAt_ = 0, eulerAt_ = 0;
 };
 
 }  // namespace Engine

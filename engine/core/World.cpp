@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -49,6 +50,20 @@ World& World::Get() {
 }
 
 bool World::Exists() { return g_world != nullptr; }
+
+uint64_t World::structureVersion() const { return impl_->structureVersion; }
+void World::StructureChanged() { ++impl_->structureVersion; }
+
+size_t World::NewTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+World::TypeList& World::TypeListAt(size_t slot) const {
+    auto& lists = impl_->typeLists;
+    if (slot >= lists.size()) lists.resize(slot + 1);
+    return lists[slot];
+}
 
 uint64_t World::id() const { return impl_->id; }
 
@@ -223,6 +238,7 @@ void World::Impl::StopRoutinesOf(const Component* c) {
 
 void World::Impl::DestroyComponentNow(Component* c) {
     auto keep = c->shared_from_this();
+    ++structureVersion;
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->OnDisable();
@@ -230,6 +246,7 @@ void World::Impl::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     if (c->awoken_) c->OnDestroy();
     c->markDestroyed();
+    ++structureVersion;
     for (auto& b : behaviours)
         if (b == c) {
             b = nullptr;
@@ -250,6 +267,7 @@ void World::Impl::DestroyNow(GameObject* go) {
     if (go->isDestroyed()) return;
     auto keep = std::static_pointer_cast<GameObject>(go->shared_from_this());
     go->pendingDestroy_ = true;
+    ++structureVersion;
     // Disable the whole subtree first, then tear down children before the parent.
     if (go->activeInHierarchy_) SetActiveRecursive(go, false);
     // A destroy from inside a disable hook finds the object inactive with later components still enabled.
@@ -266,6 +284,7 @@ void World::Impl::DestroyNow(GameObject* go) {
         StopRoutinesOf(c.get());
         if (c->awoken_ && !c->isDestroyed()) c->OnDestroy();
     }
+    ++structureVersion;
     for (auto& c : go->components_) {
         c->markDestroyed();
         for (auto& b : behaviours)
@@ -278,6 +297,7 @@ void World::Impl::DestroyNow(GameObject* go) {
     if (Transform* p = go->transform_->parent_) {
         p->RemoveChild(go->transform_);
         go->transform_->parent_ = nullptr;
+        go->transform_->Changed();
     } else {
         std::erase(roots, go);
     }
@@ -293,6 +313,7 @@ void World::Impl::SetActiveRecursive(GameObject* go, bool parentActive) {
         return;
     }
     go->activeInHierarchy_ = now;
+    ++structureVersion;
     // Copy: hooks may add components.
     auto comps = go->components_;
     if (now) {

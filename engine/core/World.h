@@ -95,42 +95,60 @@ public:
     // run each frame); stops once visit returns false. visit must not add, remove or move objects.
     void VisitObjects(const std::function<bool(GameObject*)>& visit) const;
 
+    // Both searches keep their answer per type until an object or component is added, removed,
+    // (de)activated, enabled or disabled, reparented or reordered (see structureVersion).
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitObjects([&](GameObject* go) {
-            found = FirstOfType<T>(go, includeInactive);
-            return found == nullptr;
-        });
-        return found;
+        const auto& items = ListOfType<T>(includeInactive);
+        return items.empty() ? nullptr : static_cast<T*>(items.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        const auto& items = ListOfType<T>(includeInactive);
         std::vector<T*> out;
-        VisitObjects([&](GameObject* go) {
-            if (!includeInactive && !go->activeInHierarchy()) return true;
-            for (auto& c : go->components())
-                if (auto* t = Usable<T>(c.get(), includeInactive)) out.push_back(t);
-            return true;
-        });
+        out.reserve(items.size());
+        for (void* p : items) out.push_back(static_cast<T*>(p));
         return out;
     }
+
+    // Bumped whenever what a type search can see changes: objects and components added or
+    // destroyed, activation, enabled flags, parents and sibling order.
+    uint64_t structureVersion() const;
+    void StructureChanged();
 
     struct Impl;
     Impl& impl() { return *impl_; }
 
 private:
+    // One cached search result: T* values stored as void* (cast back exactly by the caller).
+    struct TypeList {
+        uint64_t version = 0;
+        std::vector<void*> items;
+    };
+    static size_t NewTypeSlot();
+    TypeList& TypeListAt(size_t slot) const;
+
+    template <class T>
+    const std::vector<void*>& ListOfType(bool includeInactive) const {
+        static const size_t slot = NewTypeSlot();
+        TypeList& list = TypeListAt(slot * 2 + (includeInactive ? 1 : 0));
+        uint64_t v = structureVersion();
+        if (list.version != v) {
+            list.items.clear();
+            VisitObjects([&](GameObject* go) {
+                if (!includeInactive && !go->activeInHierarchy()) return true;
+                for (auto& c : go->components())
+                    if (auto* t = Usable<T>(c.get(), includeInactive)) list.items.push_back(static_cast<void*>(t));
+                return true;
+            });
+            list.version = v;
+        }
+        return list.items;
+    }
     template <class T>
     static T* Usable(Component* c, bool includeInactive) {
         auto* t = dynamic_cast<T*>(c);
         return t && !t->isDestroyed() && (includeInactive || t->enabled()) ? t : nullptr;
-    }
-    template <class T>
-    static T* FirstOfType(GameObject* go, bool includeInactive) {
-        if (!includeInactive && !go->activeInHierarchy()) return nullptr;
-        for (auto& c : go->components())
-            if (auto* t = Usable<T>(c.get(), includeInactive)) return t;
-        return nullptr;
     }
 
     std::unique_ptr<Impl> impl_;

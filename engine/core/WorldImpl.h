@@ -45,6 +45,9 @@ struct World::Impl {
     };
     std::vector<Delayed> delayedDestroys;
     std::vector<std::shared_ptr<Object>> graveyard;  // released at the end of the frame
+    // Type searches' cached answers by type slot, valid while structureVersion is unchanged.
+    uint64_t structureVersion = 1;
+    std::vector<TypeList> typeLists;
 
     // Clock.
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;

@@ -38,10 +38,36 @@ Rect Camera::pixelRect() const {
     return Rect::MinMaxRect(x0 * tw, y0 * th, std::max(x0, x1) * tw, std::max(y0, y1) * th);
 }
 
-float Camera::aspect() const {
-    Rect r = pixelRect();
-    return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
+namespace {
+// What the conversions derive from the target and the rect, worked out once per conversion
+// (each accessor below would otherwise redo pixelRect several times over).
+struct View {
+    Rect px;
+    float aspect, halfHeight, halfWidth;
+};
+
+float AspectOf(const Rect& r) { return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f; }
+
+View ViewOf(const Camera& cam) {
+    View v;
+    v.px = cam.pixelRect();
+    v.aspect = AspectOf(v.px);
+    v.halfHeight = cam.fitWidth > 0 ? cam.fitWidth * 0.5f / v.aspect : cam.orthographicSize;
+    v.halfWidth = v.halfHeight * v.aspect;
+    return v;
 }
+
+Vector3 ToViewport(const View& v, Vector3 c, Vector3 p) {
+    float hw = v.halfWidth, hh = v.halfHeight;
+    float vx = hw > 0 ? (p.x - c.x) / (2 * hw) + 0.5f : 0.5f;
+    float vy = hh > 0 ? (p.y - c.y) / (2 * hh) + 0.5f : 0.5f;
+    return {vx, vy, p.z - c.z};
+}
+
+Vector3 ViewportToScreen(const Rect& r, Vector3 v) { return {r.x + v.x * r.width, r.y + v.y * r.height, v.z}; }
+}  // namespace
+
+float Camera::aspect() const { return AspectOf(pixelRect()); }
 
 float Camera::halfHeight() const {
     if (fitWidth > 0) return fitWidth * 0.5f / aspect();
@@ -49,50 +75,60 @@ float Camera::halfHeight() const {
 }
 
 float Camera::pixelsPerUnit() const {
-    float h = halfHeight();
-    return h > 0 ? pixelHeight() / (2.0f * h) : 0.0f;
+    View v = ViewOf(*this);
+    return v.halfHeight > 0 ? v.px.height / (2.0f * v.halfHeight) : 0.0f;
 }
 
 Rect Camera::worldRect() const {
     Vector3 c = transform()->position();
-    float hw = halfWidth(), hh = halfHeight();
+    View v = ViewOf(*this);
+    float hw = v.halfWidth, hh = v.halfHeight;
     return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
-    Vector3 c = transform()->position();
-    float hw = halfWidth(), hh = halfHeight();
-    float vx = hw > 0 ? (p.x - c.x) / (2 * hw) + 0.5f : 0.5f;
-    float vy = hh > 0 ? (p.y - c.y) / (2 * hh) + 0.5f : 0.5f;
-    return {vx, vy, p.z - c.z};
-}
+Vector3 Camera::WorldToViewportPoint(Vector3 p) const { return ToViewport(ViewOf(*this), transform()->position(), p); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     Vector3 c = transform()->position();
-    return {c.x + (v.x - 0.5f) * 2 * halfWidth(), c.y + (v.y - 0.5f) * 2 * halfHeight(), c.z + v.z};
+    View w = ViewOf(*this);
+    return {c.x + (v.x - 0.5f) * 2 * w.halfWidth, c.y + (v.y - 0.5f) * 2 * w.halfHeight, c.z + v.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
-    Rect r = pixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
-}
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const { return ViewportToScreen(pixelRect(), v); }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     Rect r = pixelRect();
     return {r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+    View v = ViewOf(*this);
+    return ViewportToScreen(v.px, ToViewport(v, transform()->position(), p));
+}
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
 
 Ray Camera::ScreenPointToRay(Vector3 s) const {
     return Ray(ScreenToWorldPoint({s.x, s.y, 0.0f}), Vector3::forward());
 }
 
-Vector2 Camera::WorldToTargetPixel(Vector3 p) const {
-    Vector3 s = WorldToScreenPoint(p);
-    return {s.x, static_cast<float>(targetHeight()) - s.y};
+Camera::PixelMapping Camera::pixelMapping() const {
+    View v = ViewOf(*this);
+    PixelMapping m;
+    m.eye = transform()->position();
+    m.halfWidth = v.halfWidth;
+    m.halfHeight = v.halfHeight;
+    m.px = v.px;
+    m.targetHeight = static_cast<float>(targetHeight());
+    return m;
 }
+
+Vector2 Camera::PixelMapping::operator()(Vector3 p) const {
+    View v{px, 0, halfHeight, halfWidth};
+    Vector3 s = ViewportToScreen(px, ToViewport(v, eye, p));
+    return {s.x, targetHeight - s.y};
+}
+
+Vector2 Camera::WorldToTargetPixel(Vector3 p) const { return pixelMapping()(p); }
 
 Vector3 Camera::TargetPixelToWorld(Vector2 px) const {
     return ScreenToWorldPoint({px.x, static_cast<float>(targetHeight()) - px.y, 0.0f});

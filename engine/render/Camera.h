@@ -67,6 +67,16 @@ public:
 
     // Drawing coordinates: target pixels with y downward.
     Vector2 WorldToTargetPixel(Vector3 p) const;
+    // WorldToTargetPixel with what depends on the camera worked out once, for converting many
+    // points in a row (gives the same results while the camera, its object and target stay put).
+    struct PixelMapping {
+        Vector3 eye;
+        float halfWidth = 0, halfHeight = 0;
+        Rect px;
+        float targetHeight = 0;
+        Vector2 operator()(Vector3 p) const;
+    };
+    PixelMapping pixelMapping() const;
     Vector3 TargetPixelToWorld(Vector2 px) const;
     RectInt viewportPixels() const;  // pixelRect in drawing coordinates, rounded
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Engine {
@@ -16,8 +17,9 @@ struct Placed {
 
 float Scale(const Transform& t) { return std::fabs(t.lossyScale().x); }
 
-Placed Place(const ParticleSystem& ps, const Transform& t, const Particle& p, float scale) {
-    Vector3 pos = ps.simulationSpace == ParticleSimulationSpace::Local ? t.TransformPoint(p.position) : p.position;
+// toWorld: the transform's localToWorldMatrix, taken once for all the particles.
+Placed Place(const ParticleSystem& ps, const Matrix4x4& toWorld, const Particle& p, float scale) {
+    Vector3 pos = ps.simulationSpace == ParticleSimulationSpace::Local ? toWorld.MultiplyPoint(p.position) : p.position;
     float size = p.startSize * scale;
     if (ps.overLifetime.enabled) size *= 1.0f + (ps.overLifetime.endSize - 1.0f) * std::clamp(p.age01(), 0.0f, 1.0f);
     return {pos, size};
@@ -33,8 +35,9 @@ Bounds ParticleRenderer::bounds() const {
     float scale = Scale(*transform());
     float inf = std::numeric_limits<float>::infinity();
     Vector3 lo{inf, inf, inf}, hi{-inf, -inf, -inf};
+    Matrix4x4 toWorld = transform()->localToWorldMatrix();
     for (const auto& p : ps->particles()) {
-        Placed q = Place(*ps, *transform(), p, scale);
+        Placed q = Place(*ps, toWorld, p, scale);
         float h = q.size * 0.5f;
         lo = {std::min(lo.x, q.position.x - h), std::min(lo.y, q.position.y - h), std::min(lo.z, q.position.z)};
         hi = {std::max(hi.x, q.position.x + h), std::max(hi.y, q.position.y + h), std::max(hi.z, q.position.z)};
@@ -52,12 +55,17 @@ void ParticleRenderer::Draw(const DrawContext& ctx) const {
     Quad q;
     q.texture = tex;
     if (tex) q.src = sprite->rect;
+    Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    auto toPixel = ctx.camera.pixelMapping();
     for (const auto& p : ps->particles()) {
         if (!(p.remainingLifetime > 0)) continue;  // marked dead this frame
-        Placed pl = Place(*ps, *transform(), p, scale);
+        Placed pl = Place(*ps, toWorld, p, scale);
         if (pl.size <= 0) continue;
         float h = pl.size * 0.5f;
-        q.dst = ctx.ToPixelRect({pl.position.x - h, pl.position.y - h}, {pl.position.x + h, pl.position.y + h});
+        // As DrawContext::ToPixelRect, with the camera's mapping taken once.
+        Vector2 a = toPixel(Vector3(pl.position.x - h, pl.position.y - h, 0)),
+                b = toPixel(Vector3(pl.position.x + h, pl.position.y + h, 0));
+        q.dst = Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
         q.color = fade ? p.startColor * Color::Lerp(Color::white(), ps->overLifetime.endColor, p.age01())
                        : p.startColor;
         ctx.backend.Draw(q, state);

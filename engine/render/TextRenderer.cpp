@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Display.h"
 #include "engine/render/Font.h"
@@ -12,12 +13,33 @@ namespace {
 constexpr int kMeasureSize = 64;  // size at which world bounds are measured, then scaled
 }
 
+const TextRenderer::Measured& TextRenderer::Measure(bool withSize) const {
+    auto& m = measured_;
+    uint64_t gen = Resources::generation();
+    bool fontKept = m.generation == gen && m.font == font;
+    if (fontKept && (!withSize || (m.hasSize && m.text == text))) return m;
+    // Font::Get may load the font, which registers it and so moves the generation on.
+    auto f = Font::Get(font);
+    if (!fontKept) {
+        m.font = font;
+        m.lineHeight = f->LineHeight(kMeasureSize);
+        m.hasSize = false;
+    }
+    if (withSize) {
+        m.text = text;
+        m.size = f->MeasureWrapped(text, kMeasureSize, 0);
+        m.hasSize = true;
+    }
+    m.generation = Resources::generation();
+    return m;
+}
+
 Bounds TextRenderer::bounds() const {
     Vector3 p = transform()->position();
     if (text.empty() || fontSize <= 0) return Bounds(p, Vector3::zero());
-    auto f = Font::Get(font);
-    Vector2 m = f->MeasureWrapped(text, kMeasureSize, 0);
-    float k = fontSize * std::fabs(transform()->lossyScale().y) / f->LineHeight(kMeasureSize);
+    const Measured& ms = Measure(true);
+    Vector2 m = ms.size;
+    float k = fontSize * std::fabs(transform()->lossyScale().y) / ms.lineHeight;
     Vector2 size = m * k;
     Vector3 c{p.x + (0.5f - anchor.x) * size.x, p.y + (0.5f - anchor.y) * size.y, p.z};
     return Bounds(c, Vector3(size.x, size.y, 0));
@@ -26,9 +48,8 @@ Bounds TextRenderer::bounds() const {
 void TextRenderer::Draw(const DrawContext& ctx) const {
     if (text.empty() || !ctx.display) return;
     float linePixels = fontSize * std::fabs(transform()->lossyScale().y) * ctx.pixelsPerUnit();
-    auto f = Font::Get(font);
     // Font size whose line height matches the wanted one on screen.
-    float perSize = f->LineHeight(kMeasureSize) / kMeasureSize;
+    float perSize = Measure(false).lineHeight / kMeasureSize;
     int px = static_cast<int>(std::lround(linePixels / (perSize > 0 ? perSize : 1.0f)));
     if (px < 1) return;
     TextStyle style;

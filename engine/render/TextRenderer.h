@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -20,6 +21,20 @@ public:
 
     Bounds bounds() const override;
     void Draw(const DrawContext& ctx) const override;
+
+private:
+    // The font's line height and the text's size at the measuring size, kept while text, font
+    // and the resource registry are unchanged (both are asked for every frame).
+    struct Measured {
+        uint64_t generation = 0;  // Resources::generation() when measured; 0: nothing kept
+        std::string font;
+        float lineHeight = 0;
+        bool hasSize = false;
+        std::string text;
+        Vector2 size;
+    };
+    const Measured& Measure(bool withSize) const;
+    mutable Measured measured_;
 };
 
 }  // namespace Engine

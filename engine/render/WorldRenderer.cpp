@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
 
 namespace Engine {
@@ -49,12 +50,19 @@ void WorldRenderer::DrawWith(const DrawContext& ctx, const Material& material) c
 }
 
 std::vector<std::pair<int, uint64_t>> WorldRenderer::SortKey() const {
-    std::vector<std::pair<int, uint64_t>> key;
-    for (Transform* t = transform(); t; t = t->parent()) {
-        auto* g = t->gameObject()->GetComponent<SortingGroup>();
-        if (g && g->isActiveAndEnabled()) key.emplace_back(g->sortingOrder, g->instanceId());
+    // Which ancestors hold a group changes only with the world's structure; their orders and
+    // enabled flags are read afresh.
+    uint64_t v = World::Exists() ? World::Get().structureVersion() : 0;
+    if (v == 0 || groupsAt_ != v) {
+        groups_.clear();
+        for (Transform* t = transform(); t; t = t->parent())
+            if (auto* g = t->gameObject()->GetComponent<SortingGroup>()) groups_.push_back(g);
+        groupsAt_ = v;
     }
-    std::reverse(key.begin(), key.end());
+    std::vector<std::pair<int, uint64_t>> key;
+    key.reserve(groups_.size() + 1);
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it)
+        if ((*it)->isActiveAndEnabled()) key.emplace_back((*it)->sortingOrder, (*it)->instanceId());
     key.emplace_back(sortingOrder, 0);
     return key;
 }

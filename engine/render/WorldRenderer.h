@@ -14,6 +14,8 @@
 
 namespace Engine {
 
+class SortingGroup;
+
 // Base of what world cameras draw: sorting order, material and a draw call.
 // Draw order within a camera: sort keys (sorting groups and orders, see SortKey), then farther z
 // first, then hierarchy order.
@@ -58,6 +60,10 @@ private:
 
     std::shared_ptr<Material> sharedMaterial_;
     bool ownsMaterial_ = false;
+    // Sorting groups on this object and its ancestors, innermost first, as of the world's
+    // structure version groupsAt_ (0: not yet looked up).
+    mutable std::vector<const SortingGroup*> groups_;
+    mutable uint64_t groupsAt_ = 0;
     MaterialPropertyBlock block_;
     mutable const Material* override_ = nullptr;
 };

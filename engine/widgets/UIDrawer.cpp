@@ -48,9 +48,10 @@ public:
         Matrix4x4 m = widget.transform()->localToWorldMatrix();
         float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
         float th = texture ? static_cast<float>(texture->height()) : 1.0f;
+        auto toPixel = ctx_.camera.pixelMapping();
         for (size_t q = 0; q < quads; ++q) {
             Vector2 p[4];
-            for (size_t k = 0; k < 4; ++k) p[k] = ctx_.ToPixel(m.MultiplyPoint(geo.verts[q * 4 + k]));
+            for (size_t k = 0; k < 4; ++k) p[k] = toPixel(m.MultiplyPoint(geo.verts[q * 4 + k]));
             Color32 c32 = geo.cols[q * 4];
             Color c = c32;
             c.a *= alphaFactor;
@@ -105,7 +106,8 @@ std::optional<RectInt> ClipRect(const UIPanel* panel, const DrawContext& ctx) {
     for (const UIPanel* p = panel; p; p = p->parentPanel()) {
         if (!p->hasClipping()) continue;
         auto c = p->worldCorners();
-        Vector2 a = ctx.ToPixel(c[0]), b = ctx.ToPixel(c[2]);
+        auto toPixel = ctx.camera.pixelMapping();
+        Vector2 a = toPixel(c[0]), b = toPixel(c[2]);
         int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
         int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
         RectInt r{x0, y0, x1 - x0, y1 - y0};

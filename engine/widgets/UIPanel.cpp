@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/widgets/UICamera.h"
 
 namespace Engine {
@@ -95,10 +96,16 @@ std::array<Vector3, 4> UIPanel::worldCorners() const {
 }
 
 UIPanel* UIPanel::parentPanel() const {
+    // Which ancestor holds a panel changes only with the world's structure.
+    uint64_t v = World::Exists() ? World::Get().structureVersion() : 0;
+    if (v != 0 && parentPanelAt_ == v) return parentPanel_;
+    UIPanel* found = nullptr;
     Transform* t = transform();
-    for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (auto* panel = p->gameObject()->GetComponent<UIPanel>()) return panel;
-    return nullptr;
+    for (Transform* p = t ? t->parent() : nullptr; p && !found; p = p->parent())
+        found = p->gameObject()->GetComponent<UIPanel>();
+    parentPanel_ = found;
+    parentPanelAt_ = v;
+    return found;
 }
 
 bool UIPanel::IsVisible(Vector3 worldPoint) const {

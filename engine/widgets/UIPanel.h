@@ -88,6 +88,9 @@ private:
     Vector2 clipOffset_;
     Vector2 clipSoftness_{4, 4};
     bool registered_ = false;
+    // parentPanel as of the world's structure version parentPanelAt_ (0: not looked up yet).
+    mutable UIPanel* parentPanel_ = nullptr;
+    mutable uint64_t parentPanelAt_ = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/widgets/UICamera.h"
 
 namespace Engine {
@@ -14,10 +15,16 @@ float UIRect::finalAlpha() const {
 }
 
 UIRect* UIRect::parentRect() const {
+    // Which ancestor holds a rectangle changes only with the world's structure.
+    uint64_t v = World::Exists() ? World::Get().structureVersion() : 0;
+    if (v != 0 && parentRectAt_ == v) return parentRect_;
+    UIRect* found = nullptr;
     Transform* t = transform();
-    for (Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        if (auto* r = p->gameObject()->GetComponent<UIRect>()) return r;
-    return nullptr;
+    for (Transform* p = t ? t->parent() : nullptr; p && !found; p = p->parent())
+        found = p->gameObject()->GetComponent<UIRect>();
+    parentRect_ = found;
+    parentRectAt_ = v;
+    return found;
 }
 
 void UIRect::SetAnchor(GameObject* target, float left, float bottom, float right, float top) {

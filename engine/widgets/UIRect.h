@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -68,6 +69,11 @@ protected:
     virtual void OnAnchor(float left, float bottom, float right, float top) = 0;
     // Rectangle edges, in the space of `relativeTo` (used when others anchor to this).
     virtual std::array<float, 4> GetSidesIn(const Transform* relativeTo) const;
+
+private:
+    // parentRect as of the world's structure version parentRectAt_ (0: not looked up yet).
+    mutable UIRect* parentRect_ = nullptr;
+    mutable uint64_t parentRectAt_ = 0;
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -291,3 +293,90 @@ TEST(DisplayNull, OnlyOneAtATimeAndDetachesFromTheWorld) {
 }
 
 }  // namespace
+
+// Renderers keep which ancestors hold sorting groups between frames; every change of the groups
+// or of the hierarchy must show in the next frame. Blue (order -100) is on top only while a group
+// of an order above red's 3 encloses it.
+TEST_F(WorldRendering, SortingGroupChangesShowInTheNextFrame) {
+    auto* groupObj = GameObject::Create("piece");
+    auto* group = groupObj->AddComponent<SortingGroup>();
+    group->sortingOrder = 5;
+    auto* inner = Put("inner", kBlue, {0, 0, 0}, -100, groupObj->transform());
+    Put("outside", kRed, {0.5f, 0, 0}, 3);
+    auto* bare = GameObject::Create("bare");
+    SortingGroup* late = nullptr;
+    const std::vector<std::tuple<std::string, std::function<void()>, Color32>> steps = {
+        {"group of order 5", [] {}, kBlue},
+        {"group order lowered", [&] { group->sortingOrder = 1; }, kRed},
+        {"group order raised", [&] { group->sortingOrder = 5; }, kBlue},
+        {"group disabled", [&] { group->enabled(false); }, kRed},
+        {"group enabled", [&] { group->enabled(true); }, kBlue},
+        {"member moved out of the group", [&] { inner->transform()->SetParent(bare->transform()); }, kRed},
+        {"group added to the new parent", [&] { (late = bare->AddComponent<SortingGroup>())->sortingOrder = 9; }, kBlue},
+        {"that group destroyed", [&] { world.DestroyImmediate(late); }, kRed},
+        {"new parent put under the first group", [&] { bare->transform()->SetParent(groupObj->transform()); }, kBlue},
+    };
+    for (const auto& [what, change, top] : steps) {
+        change();
+        world.Step(1 / 60.0f);
+        EXPECT_EQ(At(52, 50), top) << what;
+    }
+}
+
+// The world pass keeps its list of renderers between frames: one added or destroyed while the
+// frame is drawn (by a drawer here) shows from the next frame on, and a disabled one goes.
+TEST_F(WorldRendering, RenderersAddedOrRemovedWhileDrawingShowFromTheNextFrame) {
+    SpriteRenderer* added = nullptr;
+    std::function<void()> onDraw;
+    display->AddDrawer(0, [&](const DrawContext&) {
+        if (onDraw) std::exchange(onDraw, nullptr)();
+    });
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGrey);
+    onDraw = [&] { added = Put("added", kGreen, {0, 0, 0}, 0); };
+    world.Step(1 / 60.0f);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGreen);
+    added->enabled(false);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGrey);
+    added->enabled(true);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGreen);
+    onDraw = [&] { world.DestroyImmediate(added->gameObject()); };
+    world.Step(1 / 60.0f);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 50), kGrey);
+}
+
+// A text renderer keeps its measured size; changes of text, font, size and scale (through a
+// parent) must show in its bounds at once.
+TEST_F(WorldRendering, TextBoundsFollowTextFontSizeAndAParentsScale) {
+    auto* parent = GameObject::Create("holder");
+    auto* t = GameObject::Create("label", parent->transform())->AddComponent<TextRenderer>();
+    auto expectedWidth = [&] {
+        auto f = Font::Get(t->font);
+        return f->MeasureWrapped(t->text, 64, 0).x * t->fontSize * std::fabs(t->transform()->lossyScale().y) /
+               f->LineHeight(64);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"first text", [&] { t->text = "12"; }},
+        {"longer text", [&] { t->text = "12345"; }},
+        {"text with a line break", [&] { t->text = "1234\n1"; }},
+        {"other font", [&] { t->font = "DejaVuSansCondensed-Bold"; }},
+        {"bigger size", [&] { t->fontSize = 2; }},
+        {"parent scaled", [&] { parent->transform()->localScale({3, 3, 1}); }},
+        {"first text again", [&] { t->text = "12"; }},
+    };
+    float last = -1;
+    for (const auto& [what, change] : changes) {
+        change();
+        world.Step(1 / 60.0f);
+        float w = t->bounds().size().x;
+        EXPECT_FLOAT_EQ(w, expectedWidth()) << what;
+        EXPECT_NE(w, last) << what;
+        last = w;
+    }
+    t->text.clear();
+    EXPECT_EQ(t->bounds().size().x, 0);
+}
