@@ -41,17 +41,29 @@ double ThreadCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// Resident memory of this process in MB, from /proc.
-double ResidentMb() {
+// A figure of /proc/self/status in MB ("VmRSS:" the whole resident memory, "RssAnon:" its
+// private part, "RssFile:" mapped files and shared libraries).
+double StatusMb(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == field) {
             double kb = 0;
             status >> kb;
             return kb / 1024.0;
         }
     return 0.0;
+}
+double ResidentMb() { return StatusMb(); }
+
+// The allocator's view: bytes handed out (heap and own mappings) and bytes free inside the heap.
+struct HeapMb {
+    double used = 0, free = 0;
+};
+HeapMb Heap() {
+    struct mallinfo2 m = mallinfo2();
+    return {static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0),
+            static_cast<double>(m.fordblks) / (1024.0 * 1024.0)};
 }
 
 PanelGame* FindGame() {
@@ -89,6 +101,8 @@ void BM_PlaySession(benchmark::State& state) {
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
     const double rssStart = ResidentMb();
+    const double anonStart = StatusMb("RssAnon:");
+    const HeapMb heapStart = Heap();
     for (auto _ : state) {
         for (int f = 0; f < kFrames; ++f) {
             PanelGame* game = FindGame();
@@ -122,6 +136,13 @@ void BM_PlaySession(benchmark::State& state) {
     // Memory at the first ready board and after the session: no growth over ten minutes of play.
     state.counters["rss_start_mb"] = rssStart;
     state.counters["rss_end_mb"] = ResidentMb();
+    // Where it goes: private pages, the allocator's live blocks and its free space.
+    state.counters["anon_start_mb"] = anonStart;
+    state.counters["anon_end_mb"] = StatusMb("RssAnon:");
+    state.counters["heap_start_mb"] = heapStart.used;
+    state.counters["heap_end_mb"] = Heap().used;
+    state.counters["heap_free_start_mb"] = heapStart.free;
+    state.counters["heap_free_end_mb"] = Heap().free;
     state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms");
     std::filesystem::remove_all(dir);
 }
