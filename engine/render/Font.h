@@ -44,6 +44,8 @@ public:
     size_t openSizes() const { return sizes_.size(); }
     static constexpr size_t kMaxOpenSizes = 16;
 
+    struct FileBytes;  // internal: the bytes of the font file
+
 private:
     struct OpenSize {
         int size = 0;
@@ -52,7 +54,7 @@ private:
     };
     Font(std::string name, std::string path);
     std::string name_, path_;
-    mutable std::shared_ptr<const std::vector<unsigned char>> data_;  // the file, read on first use
+    mutable std::shared_ptr<const FileBytes> data_;  // the file, mapped on first use
     mutable std::vector<OpenSize> sizes_;
     mutable uint64_t uses_ = 0;
 };
