@@ -120,7 +120,20 @@ std::shared_ptr<void> Font::Handle(int size) const {
             o.lastUse = uses_;
             return o.handle;
         }
-    // The file is read once and every size is opened over those bytes: a label that shrinks to
+    // A face no caller holds now is set to the new size: that keeps its parsed tables and shaping
+    // data instead of making them again for a face of its own (and dropping the old one), which
+    // costs time and leaves the heap in pieces when a text animates through many sizes.
+    if (sizes_.size() >= kMaxOpenSizes) {
+        OpenSize* oldest = nullptr;
+        for (auto& o : sizes_)
+            if (o.handle.use_count() == 1 && (!oldest || o.lastUse < oldest->lastUse)) oldest = &o;
+        if (oldest && TTF_SetFontSize(static_cast<TTF_Font*>(oldest->handle.get()), size) == 0) {
+            oldest->size = size;
+            oldest->lastUse = uses_;
+            return oldest->handle;
+        }
+    }
+    // The file is mapped once and every face is opened over those bytes: a label that shrinks to
     // fit tries several sizes in one frame, and each would otherwise read and parse the file again.
     if (!data_) data_ = ReadFile(path_);
     SDL_RWops* rw = SDL_RWFromConstMem(data_->data, static_cast<int>(data_->size));
@@ -128,12 +141,16 @@ std::shared_ptr<void> Font::Handle(int size) const {
     if (!f) throw RenderError("Cannot open font " + path_ + ": " + TTF_GetError());
     // The face reads those bytes as long as it is open, so it keeps them.
     std::shared_ptr<void> h(f, [data = data_](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
-    if (sizes_.size() >= kMaxOpenSizes) {
-        auto oldest = std::min_element(sizes_.begin(), sizes_.end(),
-                                       [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });
+    // Past the bound (every face was held by a caller), the oldest unheld ones go.
+    sizes_.push_back(OpenSize{size, uses_, h});
+    while (sizes_.size() > kMaxOpenSizes) {
+        auto oldest = sizes_.end();
+        for (auto it = sizes_.begin(); it != sizes_.end(); ++it)
+            if (it->handle != h && it->handle.use_count() == 1 && (oldest == sizes_.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        if (oldest == sizes_.end()) break;
         sizes_.erase(oldest);
     }
-    sizes_.push_back(OpenSize{size, uses_, h});
     return h;
 }
 
