@@ -100,6 +100,7 @@ void BM_PlaySession(benchmark::State& state) {
     std::vector<double> ms;
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
+    double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
     const double rssStart = ResidentMb();
     const double anonStart = StatusMb("RssAnon:");
     const HeapMb heapStart = Heap();
@@ -123,6 +124,8 @@ void BM_PlaySession(benchmark::State& state) {
             double t0 = ThreadCpuMs();
             world.Step(1.0f / 60.0f);
             ms.push_back(ThreadCpuMs() - t0);
+            if (f == 60 * 60) rssMinute = ResidentMb();
+            if (f == kFrames / 2) rssHalf = ResidentMb();
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -136,6 +139,8 @@ void BM_PlaySession(benchmark::State& state) {
     // Memory at the first ready board and after the session: no growth over ten minutes of play.
     state.counters["rss_start_mb"] = rssStart;
     state.counters["rss_end_mb"] = ResidentMb();
+    state.counters["rss_1min_mb"] = rssMinute;
+    state.counters["rss_5min_mb"] = rssHalf;
     // Where it goes: private pages, the allocator's live blocks and its free space.
     state.counters["anon_start_mb"] = anonStart;
     state.counters["anon_end_mb"] = StatusMb("RssAnon:");
