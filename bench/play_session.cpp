@@ -101,6 +101,7 @@ void BM_PlaySession(benchmark::State& state) {
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
     double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
+    double textStart = 0;                // bytes of cached text pictures at the first frame
     const double rssStart = ResidentMb();
     const double anonStart = StatusMb("RssAnon:");
     const HeapMb heapStart = Heap();
@@ -125,6 +126,7 @@ void BM_PlaySession(benchmark::State& state) {
             world.Step(1.0f / 60.0f);
             ms.push_back(ThreadCpuMs() - t0);
             if (f == 60 * 60) rssMinute = ResidentMb();
+            if (f == 0) textStart = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
             if (f == kFrames / 2) rssHalf = ResidentMb();
         }
     }
@@ -139,6 +141,9 @@ void BM_PlaySession(benchmark::State& state) {
     // Memory at the first ready board and after the session: no growth over ten minutes of play.
     state.counters["rss_start_mb"] = rssStart;
     state.counters["rss_end_mb"] = ResidentMb();
+    state.counters["text_cache_mb"] = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
+    state.counters["text_cache_start_mb"] = textStart;
+    state.counters["text_cache_entries"] = static_cast<double>(display.texts().size());
     state.counters["rss_1min_mb"] = rssMinute;
     state.counters["rss_5min_mb"] = rssHalf;
     // Where it goes: private pages, the allocator's live blocks and its free space.
