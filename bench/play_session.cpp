@@ -41,17 +41,29 @@ double ThreadCpuMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-// Resident memory of this process in MB, from /proc.
-double ResidentMb() {
+// A figure of /proc/self/status in MB ("VmRSS:" the whole resident memory, "RssAnon:" its
+// private part, "RssFile:" mapped files and shared libraries).
+double StatusMb(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
-        if (word == "VmRSS:") {
+        if (word == field) {
             double kb = 0;
             status >> kb;
             return kb / 1024.0;
         }
     return 0.0;
+}
+double ResidentMb() { return StatusMb(); }
+
+// The allocator's view: bytes handed out (heap and own mappings) and bytes free inside the heap.
+struct HeapMb {
+    double used = 0, free = 0;
+};
+HeapMb Heap() {
+    struct mallinfo2 m = mallinfo2();
+    return {static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0),
+            static_cast<double>(m.fordblks) / (1024.0 * 1024.0)};
 }
 
 PanelGame* FindGame() {
@@ -88,7 +100,11 @@ void BM_PlaySession(benchmark::State& state) {
     std::vector<double> ms;
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
+    double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
+    double textStart = 0;                // bytes of cached text pictures at the first frame
     const double rssStart = ResidentMb();
+    const double anonStart = StatusMb("RssAnon:");
+    const HeapMb heapStart = Heap();
     for (auto _ : state) {
         for (int f = 0; f < kFrames; ++f) {
             PanelGame* game = FindGame();
@@ -109,6 +125,9 @@ void BM_PlaySession(benchmark::State& state) {
             double t0 = ThreadCpuMs();
             world.Step(1.0f / 60.0f);
             ms.push_back(ThreadCpuMs() - t0);
+            if (f == 60 * 60) rssMinute = ResidentMb();
+            if (f == 0) textStart = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
+            if (f == kFrames / 2) rssHalf = ResidentMb();
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -122,6 +141,18 @@ void BM_PlaySession(benchmark::State& state) {
     // Memory at the first ready board and after the session: no growth over ten minutes of play.
     state.counters["rss_start_mb"] = rssStart;
     state.counters["rss_end_mb"] = ResidentMb();
+    state.counters["text_cache_mb"] = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
+    state.counters["text_cache_start_mb"] = textStart;
+    state.counters["text_cache_entries"] = static_cast<double>(display.texts().size());
+    state.counters["rss_1min_mb"] = rssMinute;
+    state.counters["rss_5min_mb"] = rssHalf;
+    // Where it goes: private pages, the allocator's live blocks and its free space.
+    state.counters["anon_start_mb"] = anonStart;
+    state.counters["anon_end_mb"] = StatusMb("RssAnon:");
+    state.counters["heap_start_mb"] = heapStart.used;
+    state.counters["heap_end_mb"] = Heap().used;
+    state.counters["heap_free_start_mb"] = heapStart.free;
+    state.counters["heap_free_end_mb"] = Heap().free;
     state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms");
     std::filesystem::remove_all(dir);
 }

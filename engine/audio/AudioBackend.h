@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/audio/SoundClip.h"
@@ -17,6 +18,9 @@ public:
     virtual std::string name() const = 0;
 
     virtual ClipHandle Load(const SoundClip& clip) = 0;
+    // Load for a clip the caller keeps anyway: a mixer that can play the samples as they are
+    // shares them instead of holding a copy of its own.
+    virtual ClipHandle LoadShared(std::shared_ptr<const SoundClip> clip) { return clip ? Load(*clip) : 0; }
     virtual void Unload(ClipHandle clip) = 0;
 
     // Starts the clip at startSeconds into it. Returns 0 when no voice is free.

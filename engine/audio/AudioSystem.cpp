@@ -88,7 +88,7 @@ void AudioSystem::UseBackendWhenReady(std::future<std::unique_ptr<AudioBackend>>
 void AudioSystem::ReplaceBackend(std::unique_ptr<AudioBackend> next) {
     if (!next) return;
     for (auto& [id, item] : items_)
-        if (item->clip && item->source) item->clip = next->Load(*item->source);
+        if (item->clip && item->source) item->clip = next->LoadShared(item->source);
     for (auto& v : voices_) {
         if (!v.started || v.dead) continue;
         bool alive = backend_->IsPlaying(v.handle);
@@ -153,7 +153,7 @@ AudioSystem::Item& AudioSystem::Store(const std::string& category, const std::st
 void AudioSystem::Load(Item& item, SoundClip clip) {
     item.length = clip.length();
     auto source = std::make_shared<const SoundClip>(std::move(clip));
-    item.clip = backend_->Load(*source);
+    item.clip = backend_->LoadShared(source);
     item.source = std::move(source);
     item.make = nullptr;
     item.pending = {};

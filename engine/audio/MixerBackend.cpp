@@ -19,7 +19,8 @@ bool TryOpen(const MixerBackend::Options& o, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(o.frequency, AUDIO_S16SYS, o.channels, o.chunkSize) != 0) {
+    // No changes allowed: the mixer works in the format asked for, and SDL converts its output.
+    if (Mix_OpenAudioDevice(o.frequency, AUDIO_S16SYS, o.channels, o.chunkSize, nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -74,11 +75,31 @@ MixerBackend::~MixerBackend() {
     g_open = false;
 }
 
-AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
+namespace {
+bool Playable(const SoundClip& clip) {
     if (clip.channels < 1 || clip.channels > 8 || clip.sampleRate <= 0 || clip.samples.empty()) {
         Log::Error("Sound clip '" + clip.name + "' has no playable samples");
-        return 0;
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+AudioBackend::ClipHandle MixerBackend::LoadShared(std::shared_ptr<const SoundClip> clip) {
+    if (!clip || !Playable(*clip)) return 0;
+    if (deviceFormat_ != AUDIO_S16SYS || clip->sampleRate != deviceRate_ || clip->channels != deviceChannels_)
+        return Load(*clip);
+    const std::string name = clip->name;
+    Loaded l;
+    l.pcm = reinterpret_cast<const unsigned char*>(clip->samples.data());
+    l.bytes = clip->samples.size() * sizeof(int16_t);
+    l.bytes -= l.bytes % static_cast<size_t>(frameBytes_);
+    l.shared = std::move(clip);
+    return Keep(std::move(l), name);
+}
+
+AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
+    if (!Playable(clip)) return 0;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, deviceFormat_,
                           static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
@@ -87,9 +108,9 @@ AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
     }
     size_t inBytes = clip.samples.size() * sizeof(int16_t);
     Loaded l;
-    l.pcm.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(l.pcm.data(), clip.samples.data(), inBytes);
-    cvt.buf = l.pcm.data();
+    l.converted.resize(inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(l.converted.data(), clip.samples.data(), inBytes);
+    cvt.buf = l.converted.data();
     cvt.len = static_cast<int>(inBytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         Log::Error("Sound clip '" + clip.name + "' cannot be converted: " + SDL_GetError());
@@ -97,11 +118,18 @@ AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
     }
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : inBytes;
     outBytes -= outBytes % static_cast<size_t>(frameBytes_);
-    l.pcm.resize(outBytes);
-    l.pcm.shrink_to_fit();
-    l.chunk = Mix_QuickLoad_RAW(l.pcm.data(), static_cast<Uint32>(l.pcm.size()));
+    l.converted.resize(outBytes);
+    l.converted.shrink_to_fit();
+    l.pcm = l.converted.data();
+    l.bytes = l.converted.size();
+    return Keep(std::move(l), clip.name);
+}
+
+AudioBackend::ClipHandle MixerBackend::Keep(Loaded l, const std::string& name) {
+    // The mixer only reads a chunk's samples; it takes a writable pointer all the same.
+    l.chunk = Mix_QuickLoad_RAW(const_cast<unsigned char*>(l.pcm), static_cast<Uint32>(l.bytes));
     if (!l.chunk) {
-        Log::Error("Sound clip '" + clip.name + "' cannot be loaded: " + Mix_GetError());
+        Log::Error("Sound clip '" + name + "' cannot be loaded: " + Mix_GetError());
         return 0;
     }
     ClipHandle h = next_++;
@@ -133,8 +161,8 @@ AudioBackend::VoiceHandle MixerBackend::Start(ClipHandle clip, bool loop, double
     Mix_Chunk* play = l.chunk;
     if (startSeconds > 0) {
         size_t offset = static_cast<size_t>(startSeconds * deviceRate_) * static_cast<size_t>(frameBytes_);
-        if (offset >= l.pcm.size()) return 0;
-        v.head = Mix_QuickLoad_RAW(l.pcm.data() + offset, static_cast<Uint32>(l.pcm.size() - offset));
+        if (offset >= l.bytes) return 0;
+        v.head = Mix_QuickLoad_RAW(const_cast<unsigned char*>(l.pcm) + offset, static_cast<Uint32>(l.bytes - offset));
         if (!v.head) return 0;
         play = v.head;
         v.loopAfterHead = loop;  // the rest of the first pass, then the whole clip on repeat

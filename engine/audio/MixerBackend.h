@@ -12,12 +12,18 @@ namespace Engine {
 
 // The real mixer over SDL2_mixer. Each voice is a mixer channel; music plays as a looping
 // channel too, so an old music can fade out while the new one starts.
+//
+// The mixer runs in exactly the format asked for, and SDL converts the mixed stream to what the
+// hardware plays. By default that is the synthesiser's own format (22050 Hz mono, 16-bit), so
+// clips are played from their samples as made, shared with the caller (LoadShared) and never
+// widened to the hardware's rate and channels in memory; only a clip in another format is
+// converted on load.
 class MixerBackend : public AudioBackend {
 public:
     struct Options {
-        int frequency = 44100;
-        int channels = 2;
-        int chunkSize = 1024;
+        int frequency = 22050;
+        int channels = 1;
+        int chunkSize = 512;  // frames: about 23 ms at 22050 Hz
         int voices = 32;
     };
 
@@ -31,11 +37,15 @@ public:
     MixerBackend& operator=(const MixerBackend&) = delete;
 
     std::string name() const override { return "mixer"; }
+    // The format the mixer runs in (and clips are held in).
+    int frequency() const { return deviceRate_; }
+    int channels() const { return deviceChannels_; }
     // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", ...).
     const std::string& driverName() const { return driver_; }
     bool usedFallback() const { return fallback_; }
 
     ClipHandle Load(const SoundClip& clip) override;
+    ClipHandle LoadShared(std::shared_ptr<const SoundClip> clip) override;
     void Unload(ClipHandle clip) override;
     VoiceHandle Start(ClipHandle clip, bool loop, double startSeconds, float volume) override;
     void SetVolume(VoiceHandle voice, float volume) override;
@@ -48,9 +58,15 @@ public:
 private:
     MixerBackend() = default;
     struct Loaded {
-        std::vector<unsigned char> pcm;  // device format; the chunk points into it
+        // The samples in the mixer's format: a converted copy, or the caller's clip when it is
+        // in that format already. The chunk points into them.
+        std::vector<unsigned char> converted;
+        std::shared_ptr<const SoundClip> shared;
+        const unsigned char* pcm = nullptr;
+        size_t bytes = 0;
         Mix_Chunk* chunk = nullptr;
     };
+    ClipHandle Keep(Loaded l, const std::string& name);
     struct Voice {
         int channel = -1;
         ClipHandle clip = 0;

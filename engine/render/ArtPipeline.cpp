@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -134,15 +136,46 @@ json SpriteToJson(const Sprite& s) {
             {"pixelsPerUnit", s.pixelsPerUnit}};
 }
 
+// The size a PNG file states in its header; false when it is no PNG.
+bool PngSize(const fs::path& png, int& width, int& height) {
+    std::ifstream f(png, std::ios::binary);
+    unsigned char b[24];
+    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(b, kSignature, sizeof kSignature) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+               static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
+    };
+    uint32_t w = be32(b + 16), h = be32(b + 20);
+    if (w == 0 || h == 0 || w > 65536 || h > 65536) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// A cached atlas: its sprites at once, its pixels from the picture file only once they are first
+// drawn or read, so an atlas loaded but never shown (the backgrounds of other themes) costs no
+// pixels. A picture that turns out unreadable then is drawn again from the sources by redraw.
 std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, const std::string& name,
-                                 const std::string& key, float scale) {
+                                 const std::string& key, float scale, std::function<Image()> redraw) {
     std::error_code ec;
     if (!fs::exists(png, ec) || !fs::exists(meta, ec)) return nullptr;
     try {
         auto bytes = ReadAll(meta);
         json j = json::parse(bytes.begin(), bytes.end());
         if (j.value("key", std::string()) != key) return nullptr;
-        auto atlas = std::make_shared<Atlas>(name, std::make_shared<Texture>(Png::Load(png)), scale);
+        int width = 0, height = 0;
+        if (!PngSize(png, width, height)) throw RenderError("the picture is no PNG");
+        auto load = [png, name, redraw = std::move(redraw)]() -> Image {
+            try {
+                return Png::Load(png);
+            } catch (const std::exception& e) {
+                Log::Warning("Art cache of " + name + " unreadable, drawing it again: " + e.what());
+                return redraw();
+            }
+        };
+        auto atlas = std::make_shared<Atlas>(name, std::make_shared<Texture>(width, height, std::move(load)), scale);
         Rect bounds(0, 0, static_cast<float>(atlas->texture()->width()), static_cast<float>(atlas->texture()->height()));
         for (auto& e : j.at("sprites")) {
             auto s = std::make_shared<Sprite>();
@@ -209,7 +242,19 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
     if (!o.cacheDir.empty()) {
         png = o.cacheDir / (cacheName + ".png");
         meta = o.cacheDir / (cacheName + ".json");
-        if (auto cached = ReadCache(png, meta, name, key, scale)) {
+        // Drawn again, the same sources and settings give the same layout; the index goes first,
+        // so the cache is written anew.
+        auto redraw = [folder, o, meta]() -> Image {
+            std::error_code err;
+            fs::remove(meta, err);
+            try {
+                return LoadAtlas(folder, o)->texture()->image();
+            } catch (const std::exception& e) {
+                Log::Error("Art " + folder.string() + " cannot be drawn: " + e.what());
+                return Image();
+            }
+        };
+        if (auto cached = ReadCache(png, meta, name, key, scale, std::move(redraw))) {
             if (fromCache) *fromCache = true;
             return cached;
         }

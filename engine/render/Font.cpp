@@ -1,6 +1,10 @@
 #include "engine/render/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,12 +33,49 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return std::min(n, s.size() - i);
 }
 
-std::shared_ptr<const std::vector<unsigned char>> ReadFile(const std::string& path) {
+}  // namespace
+
+// The bytes of a font file: mapped read-only, so only the parts the faces read take memory, and
+// those are pages of the file the system can drop and read again; read into memory where the
+// file cannot be mapped.
+struct Font::FileBytes {
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    void* mapped = nullptr;
+    std::vector<unsigned char> read;
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() {
+        if (mapped) munmap(mapped, size);
+    }
+};
+
+namespace {
+
+std::shared_ptr<const Font::FileBytes> ReadFile(const std::string& path) {
+    auto bytes = std::make_shared<Font::FileBytes>();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+        void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            bytes->mapped = p;
+            bytes->size = static_cast<size_t>(st.st_size);
+            bytes->data = static_cast<const unsigned char*>(p);
+        }
+    }
+    if (fd >= 0) close(fd);
+    if (bytes->mapped) return bytes;
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes->read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw RenderError("Cannot read font " + path);
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) throw RenderError("Cannot read font " + path);
-    return std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
+    if (bytes->read.empty() || bytes->read.size() > static_cast<size_t>(INT32_MAX))
+        throw RenderError("Cannot read font " + path);
+    bytes->read.shrink_to_fit();
+    bytes->data = bytes->read.data();
+    bytes->size = bytes->read.size();
+    return bytes;
 }
 
 }  // namespace
@@ -79,20 +120,37 @@ std::shared_ptr<void> Font::Handle(int size) const {
             o.lastUse = uses_;
             return o.handle;
         }
-    // The file is read once and every size is opened over those bytes: a label that shrinks to
+    // A face no caller holds now is set to the new size: that keeps its parsed tables and shaping
+    // data instead of making them again for a face of its own (and dropping the old one), which
+    // costs time and leaves the heap in pieces when a text animates through many sizes.
+    if (sizes_.size() >= kMaxOpenSizes) {
+        OpenSize* oldest = nullptr;
+        for (auto& o : sizes_)
+            if (o.handle.use_count() == 1 && (!oldest || o.lastUse < oldest->lastUse)) oldest = &o;
+        if (oldest && TTF_SetFontSize(static_cast<TTF_Font*>(oldest->handle.get()), size) == 0) {
+            oldest->size = size;
+            oldest->lastUse = uses_;
+            return oldest->handle;
+        }
+    }
+    // The file is mapped once and every face is opened over those bytes: a label that shrinks to
     // fit tries several sizes in one frame, and each would otherwise read and parse the file again.
     if (!data_) data_ = ReadFile(path_);
-    SDL_RWops* rw = SDL_RWFromConstMem(data_->data(), static_cast<int>(data_->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(data_->data, static_cast<int>(data_->size));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!f) throw RenderError("Cannot open font " + path_ + ": " + TTF_GetError());
     // The face reads those bytes as long as it is open, so it keeps them.
     std::shared_ptr<void> h(f, [data = data_](void* p) { TTF_CloseFont(static_cast<TTF_Font*>(p)); });
-    if (sizes_.size() >= kMaxOpenSizes) {
-        auto oldest = std::min_element(sizes_.begin(), sizes_.end(),
-                                       [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });
+    // Past the bound (every face was held by a caller), the oldest unheld ones go.
+    sizes_.push_back(OpenSize{size, uses_, h});
+    while (sizes_.size() > kMaxOpenSizes) {
+        auto oldest = sizes_.end();
+        for (auto it = sizes_.begin(); it != sizes_.end(); ++it)
+            if (it->handle != h && it->handle.use_count() == 1 && (oldest == sizes_.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        if (oldest == sizes_.end()) break;
         sizes_.erase(oldest);
     }
-    sizes_.push_back(OpenSize{size, uses_, h});
     return h;
 }
 

@@ -36,13 +36,16 @@ public:
     // Size of a wrapped block: widest line, lines * line height + (lines - 1) * spacing.
     Vector2 MeasureWrapped(std::string_view text, int size, float maxWidth, float spacing = 0) const;
 
-    // Internal: the TTF_Font* for a size. The most recently used sizes stay open (each holds a
-    // file, a glyph cache and shaping tables); a text animated through many sizes reopens the
-    // oldest instead of keeping them all. Hold the pointer only while using it.
+    // Internal: the TTF_Font* for a size. A few faces stay open at the most recently used sizes
+    // (each holds a glyph cache and copies of the shaping tables); another size takes the least
+    // recently used face that no caller holds and sets it to that size. Hold the pointer only
+    // while using it: held, a face keeps its size.
     std::shared_ptr<void> Handle(int size) const;
-    // How many sizes are open now.
+    // How many faces are open now.
     size_t openSizes() const { return sizes_.size(); }
-    static constexpr size_t kMaxOpenSizes = 16;
+    static constexpr size_t kMaxOpenSizes = 4;
+
+    struct FileBytes;  // internal: the bytes of the font file
 
 private:
     struct OpenSize {
@@ -52,7 +55,7 @@ private:
     };
     Font(std::string name, std::string path);
     std::string name_, path_;
-    mutable std::shared_ptr<const std::vector<unsigned char>> data_;  // the file, read on first use
+    mutable std::shared_ptr<const FileBytes> data_;  // the file, mapped on first use
     mutable std::vector<OpenSize> sizes_;
     mutable uint64_t uses_ = 0;
 };

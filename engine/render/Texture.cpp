@@ -7,6 +7,8 @@ namespace Engine {
 Texture::Texture(Image image) : image_(std::move(image)), width_(image_.width()), height_(image_.height()) {}
 Texture::Texture(int width, int height, Color32 fill)
     : image_(width, height, fill), width_(image_.width()), height_(image_.height()) {}
+Texture::Texture(int width, int height, PixelLoader load)
+    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), loader_(std::move(load)) {}
 Texture::~Texture() = default;
 
 const Image& Texture::image() const {
@@ -15,6 +17,7 @@ const Image& Texture::image() const {
 }
 
 Image Texture::ReadArea(const RectInt& area) const {
+    LoadPixels();
     if (!reader_) return image_.Crop(area);
     RectInt r = RectInt::Intersect(area, {0, 0, width_, height_});
     if (r.empty()) return Image();
@@ -31,6 +34,7 @@ void Texture::SetPixel(int x, int y, Color32 c) {
 
 void Texture::SetPixels(Image image) {
     reader_ = nullptr;
+    loader_ = nullptr;
     image_ = std::move(image);
     width_ = image_.width();
     height_ = image_.height();
@@ -42,7 +46,19 @@ void Texture::ReleasePixels(PixelReader reader) const {
     image_ = Image();
 }
 
+void Texture::LoadPixels() const {
+    if (!loader_) return;
+    PixelLoader load = std::move(loader_);
+    loader_ = nullptr;
+    image_ = load();
+    if (image_.width() != width_ || image_.height() != height_) {
+        Log::Error("Texture: a picture loaded at another size than expected; reading it as transparent");
+        image_ = Image(width_, height_);
+    }
+}
+
 void Texture::BringBackPixels() const {
+    LoadPixels();
     if (!reader_) return;
     PixelReader reader = std::move(reader_);
     reader_ = nullptr;

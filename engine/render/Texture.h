@@ -22,6 +22,10 @@ public:
     Texture() = default;
     explicit Texture(Image image);
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // A width x height picture whose pixels are made by load on first use (a picture file read
+    // only once it is drawn or read). A load that gives another size reads as transparent.
+    using PixelLoader = std::function<Image()>;
+    Texture(int width, int height, PixelLoader load);
     ~Texture() override;
 
     virtual int width() const { return width_; }
@@ -45,7 +49,9 @@ public:
     // Drops the CPU pixels; reader brings them back on demand. Backends call it only once their
     // copy of the current version is complete.
     void ReleasePixels(PixelReader reader) const;
-    bool pixelsInMemory() const { return !reader_; }
+    bool pixelsInMemory() const { return !reader_ && !loader_; }
+    // False while the pixels of a texture made with a loader have not been made yet.
+    bool pixelsLoaded() const { return !loader_; }
     // Textures whose pixels are read or changed often keep them in memory.
     bool keepPixels = false;
 
@@ -67,8 +73,10 @@ protected:
     mutable std::array<NativeSlot, 3> native_;
 
 private:
+    void LoadPixels() const;
     void BringBackPixels() const;
     mutable PixelReader reader_;
+    mutable PixelLoader loader_;
 };
 
 // An off-screen colour target of a fixed size. Cameras with a target texture draw into it and

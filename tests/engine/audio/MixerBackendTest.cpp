@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/MixerBackend.h"
@@ -58,6 +65,47 @@ TEST(MixerBackendTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
     SoundClip empty;
     EXPECT_EQ(mixer->Load(empty), 0u);
     Log::SetEcho(true);
+}
+
+// What the mixer hands to SDL, in the mixer's own format (16-bit).
+struct MixTap {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+    static void Take(void* self, Uint8* stream, int len) {
+        auto* tap = static_cast<MixTap*>(self);
+        std::lock_guard g(tap->lock);
+        const auto* s = reinterpret_cast<const int16_t*>(stream);
+        tap->samples.insert(tap->samples.end(), s, s + len / 2);
+    }
+    bool Holds(const std::vector<int16_t>& clip) {
+        std::lock_guard g(lock);
+        return std::search(samples.begin(), samples.end(), clip.begin(), clip.end()) != samples.end();
+    }
+};
+
+TEST(MixerBackendTest, AClipInTheMixersFormatIsSharedAndPlaysItsOwnSamples) {
+    EnvGuard env("SDL_AUDIODRIVER", "dummy");
+    auto mixer = MixerBackend::Open();
+    ASSERT_EQ(mixer->frequency(), 22050);
+    ASSERT_EQ(mixer->channels(), 1);
+    // Noise over a tone, so the samples are found in the output only where the clip played.
+    auto clip = std::make_shared<const SoundClip>(SoundSynth(0.1f)
+                                                      .Tone(SoundSynth::Wave::Saw, 300, 900, 0, 0.1f, 0.5f)
+                                                      .Noise(0, 0.1f, 0.5f, 4000)
+                                                      .Build("shared"));
+    auto h = mixer->LoadShared(clip);
+    ASSERT_NE(h, 0u);
+    EXPECT_GT(clip.use_count(), 1);  // held, not copied
+    MixTap tap;
+    Mix_SetPostMix(&MixTap::Take, &tap);
+    ASSERT_NE(mixer->Start(h, false, 0.0, 1.0f), 0u);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!tap.Holds(clip->samples) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_TRUE(tap.Holds(clip->samples));
+    mixer->Unload(h);
+    EXPECT_EQ(clip.use_count(), 1);
 }
 
 TEST(MixerBackendTest, ReopensAfterClose) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/ArtPipeline.h"
+#include "engine/render/Png.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Svg.h"
 
@@ -131,6 +132,34 @@ TEST_F(ArtPipelineTest, CorruptCacheIsIgnoredAndRewritten) {
     EXPECT_TRUE(log.Has("unreadable"));
     ArtPipeline::Load(options, &r);
     EXPECT_EQ(r.cached, 1);
+}
+
+// A cached atlas reads its picture only when its pixels are first asked for; a picture found
+// broken then (a file cut short after its header) is drawn again from the sources, the same.
+TEST_F(ArtPipelineTest, CachedPixelsAreReadOnFirstUseAndABrokenPictureIsDrawnAgain) {
+    const Image drawn = ArtPipeline::Load(options)[0]->texture()->image();
+    auto cached = ArtPipeline::Load(options)[0];
+    EXPECT_FALSE(cached->texture()->pixelsLoaded());
+    EXPECT_EQ(cached->texture()->width(), drawn.width());
+    EXPECT_EQ(cached->texture()->image(), drawn);
+    EXPECT_TRUE(cached->texture()->pixelsLoaded());
+
+    std::string head;
+    {
+        std::ifstream f(options.cacheDir / "Icons.png", std::ios::binary);
+        head.resize(40);
+        f.read(head.data(), 40);
+    }
+    Write(options.cacheDir / "Icons.png", head);
+    LogCapture log;
+    ArtReport r;
+    auto again = ArtPipeline::Load(options, &r);
+    EXPECT_EQ(r.cached, 1);  // the header reads as a picture of the right size
+    EXPECT_EQ(again[0]->texture()->image(), drawn);
+    EXPECT_TRUE(log.Has("unreadable"));
+    ArtPipeline::Load(options, &r);
+    EXPECT_EQ(r.cached, 1);
+    EXPECT_EQ(Png::Load(options.cacheDir / "Icons.png"), drawn);  // written anew
 }
 
 TEST_F(ArtPipelineTest, BrokenPictureIsSkippedAndReported) {

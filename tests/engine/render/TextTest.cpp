@@ -135,6 +135,30 @@ TEST_F(FontTest, OnlyTheRecentSizesOfAFaceStayOpenAndReopenedSizesMeasureTheSame
     }
 }
 
+// Faces are few and set to the size asked for: text drawn by a face that served other sizes
+// before (and cached their glyphs) is the same as from a face opened at that size.
+TEST_F(FontTest, AFaceSetToAnotherSizeDrawsAsOneOpenedAtIt) {
+    Font::Register("ResizedFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    Font::Register("FreshFace", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto resized = Font::Get("ResizedFace");
+    for (int size = 10; size < 10 + 2 * static_cast<int>(Font::kMaxOpenSizes); ++size) resized->Measure("Keep going?", size);
+    ASSERT_LE(resized->openSizes(), Font::kMaxOpenSizes);
+    TextCache cache;
+    for (int outline : {0, 2}) {
+        TextStyle s;
+        s.size = 37;
+        s.outline = outline;
+        s.font = "ResizedFace";
+        auto a = cache.Get("Keep going? 0123", s);
+        s.font = "FreshFace";
+        auto b = cache.Get("Keep going? 0123", s);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->image(), b->image()) << "outline " << outline;
+    }
+    EXPECT_EQ(resized->Measure("Wig", 23).x, Font::Get("FreshFace")->Measure("Wig", 23).x);
+    EXPECT_EQ(resized->LineHeight(23), Font::Get("FreshFace")->LineHeight(23));
+}
+
 // A face reads its file once: sizes opened later (a label shrinking to fit tries several in one
 // frame) come from those bytes, even once the file is gone.
 TEST_F(FontTest, LaterSizesOpenWithoutReadingTheFileAgain) {
