@@ -13,12 +13,21 @@ namespace Engine {
 
 namespace {
 
+// The style's numbers go into the key as their bytes: asked for on every draw of every label,
+// the key must be cheap to build (formatting floats was a good part of a frame's text work).
 std::string KeyOf(const std::string& text, const TextStyle& s) {
-    std::string k = s.font;
-    k += '\x1f' + std::to_string(s.size) + '\x1f' + std::to_string(s.maxWidth) + '\x1f' +
-         std::to_string(s.lineSpacing) + '\x1f' + std::to_string(static_cast<int>(s.align)) + '\x1f' +
-         std::to_string(s.outline) + '\x1f';
-    return k + text;
+    std::string k;
+    k.reserve(s.font.size() + text.size() + 24);
+    k += s.font;
+    k += '\x1f';
+    auto raw = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    raw(s.size);
+    raw(s.maxWidth);
+    raw(s.lineSpacing);
+    raw(static_cast<int>(s.align));
+    raw(s.outline);
+    k += text;
+    return k;
 }
 
 Image Rasterise(const std::string& text, const TextStyle& style) {
