@@ -1,7 +1,5 @@
 #include "engine/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/net/CurlApi.h"
 
 namespace Engine {
 
@@ -24,8 +23,11 @@ struct HttpOperation::Native {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
 
     ~Native() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        // Handles exist only once libcurl is open.
+        if (const CurlApi* c = CurlApi::IfLoaded()) {
+            if (easy) c->curl_easy_cleanup(easy);
+            if (headers) c->curl_slist_free_all(headers);
+        }
     }
 };
 
@@ -34,15 +36,20 @@ struct HttpClient::Impl {
     std::vector<std::shared_ptr<HttpOperation>> active;
     uint64_t worldId = 0;
 
-    Impl() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi = curl_multi_init();
-        if (!multi) throw std::runtime_error("HTTP client: libcurl could not start");
+    const CurlApi* curl = nullptr;
+
+    // Opens libcurl on the first request; false with the reason when it cannot.
+    bool Start(std::string& error) {
+        if (multi) return true;
+        curl = CurlApi::Get(error);
+        if (!curl) return false;
+        multi = curl->curl_multi_init();
+        if (!multi) error = "libcurl could not start";
+        return multi != nullptr;
     }
     ~Impl() {
         AbortAll();
-        curl_multi_cleanup(multi);
+        if (multi) curl->curl_multi_cleanup(multi);
     }
 
     std::shared_ptr<HttpOperation> Take(HttpOperation* op) {
@@ -50,7 +57,7 @@ struct HttpClient::Impl {
         if (it == active.end()) return nullptr;
         auto keep = *it;
         active.erase(it);
-        curl_multi_remove_handle(multi, op->native_->easy);
+        curl->curl_multi_remove_handle(multi, op->native_->easy);
         return keep;
     }
 
@@ -58,7 +65,7 @@ struct HttpClient::Impl {
         auto list = std::move(active);
         active.clear();
         for (auto& op : list) {
-            curl_multi_remove_handle(multi, op->native_->easy);
+            curl->curl_multi_remove_handle(multi, op->native_->easy);
             op->response_.result = HttpResult::Aborted;
             op->response_.errorText = "aborted";
             op->done_ = true;
@@ -150,13 +157,16 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
     auto& n = *op->native_;
     auto& req = op->request_;
     n.client = impl_;
-    n.easy = curl_easy_init();
     auto fail = [&](const std::string& why) {
         op->response_.result = HttpResult::NetworkError;
         op->response_.errorText = why;
         op->done_ = true;
         return op;
     };
+    std::string error;
+    if (!impl_->Start(error)) return fail("HTTP client: " + error);
+    const CurlApi& c = *impl_->curl;
+    n.easy = c.curl_easy_init();
     if (!n.easy) return fail("HTTP client: could not make a request");
     // libcurl would guess a scheme for an address without one and look its first part up as a
     // host name; only whole web addresses go out.
@@ -165,68 +175,70 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
     if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0)
         return fail("Unsupported address: only http and https are fetched");
     CURL* e = n.easy;
-    curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, op.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, n.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    c.curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
+    c.curl_easy_setopt(e, CURLOPT_PRIVATE, op.get());
+    c.curl_easy_setopt(e, CURLOPT_ERRORBUFFER, n.errorBuffer);
+    c.curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     // Only web addresses: a file:, ftp: or other scheme in an address (or a redirect) is refused.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, req.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, req.maxRedirects)));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    c.curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    c.curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c.curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, req.maxRedirects > 0 ? 1L : 0L);
+    c.curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, req.maxRedirects)));
+    c.curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    c.curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    c.curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (req.timeoutSeconds > 0) {
         long ms = std::max(1L, static_cast<long>(req.timeoutSeconds * 1000.0));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        c.curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+        c.curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
     }
-    if (req.maxBodyBytes > 0) curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpOperation::Native::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, op.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpOperation::Native::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, op.get());
+    if (req.maxBodyBytes > 0) c.curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(req.maxBodyBytes));
+    c.curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpOperation::Native::OnBody);
+    c.curl_easy_setopt(e, CURLOPT_WRITEDATA, op.get());
+    c.curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpOperation::Native::OnHeader);
+    c.curl_easy_setopt(e, CURLOPT_HEADERDATA, op.get());
     if (req.method == HttpMethod::Post) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, req.body.empty() ? "" : reinterpret_cast<const char*>(req.body.data()));
+        c.curl_easy_setopt(e, CURLOPT_POST, 1L);
+        c.curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+        c.curl_easy_setopt(e, CURLOPT_POSTFIELDS, req.body.empty() ? "" : reinterpret_cast<const char*>(req.body.data()));
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        c.curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
     auto addHeader = [&](const std::string& line) {
         // A line break inside a header would start a header of the caller's choosing.
         if (line.find_first_of("\r\n") != std::string::npos) return;
-        if (auto* l = curl_slist_append(n.headers, line.c_str())) n.headers = l;
+        if (auto* l = c.curl_slist_append(n.headers, line.c_str())) n.headers = l;
     };
     // No "100 continue" round trip before a body.
     addHeader("Expect:");
     if (req.method == HttpMethod::Post && !req.contentType.empty()) addHeader("Content-Type: " + req.contentType);
     for (const auto& [name, value] : req.headers) addHeader(name + ": " + value);
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, n.headers);
+    c.curl_easy_setopt(e, CURLOPT_HTTPHEADER, n.headers);
 
-    if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) return fail("HTTP client: could not start a request");
+    if (c.curl_multi_add_handle(impl_->multi, e) != CURLM_OK) return fail("HTTP client: could not start a request");
     impl_->active.push_back(op);
     return op;
 }
 
 void HttpClient::Poll() {
+    if (!impl_->multi) return;  // nothing was ever sent
+    const CurlApi& c = *impl_->curl;
     int running = 0;
-    curl_multi_perform(impl_->multi, &running);
+    c.curl_multi_perform(impl_->multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = c.curl_multi_info_read(impl_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         HttpOperation* raw = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+        c.curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
         CURLcode code = msg->data.result;
         auto op = impl_->Take(raw);
         if (!op) continue;
         auto& r = op->response_;
         auto& n = *op->native_;
         long status = 0;
-        curl_easy_getinfo(n.easy, CURLINFO_RESPONSE_CODE, &status);
+        c.curl_easy_getinfo(n.easy, CURLINFO_RESPONSE_CODE, &status);
         char* url = nullptr;
-        curl_easy_getinfo(n.easy, CURLINFO_EFFECTIVE_URL, &url);
+        c.curl_easy_getinfo(n.easy, CURLINFO_EFFECTIVE_URL, &url);
         if (url) r.effectiveUrl = url;
         if (code == CURLE_OK) {
             r.result = HttpResult::Ok;
@@ -237,7 +249,7 @@ void HttpClient::Poll() {
             r.result = code == CURLE_OPERATION_TIMEDOUT                             ? HttpResult::TimedOut
                        : (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) ? HttpResult::TooLarge
                                                                                       : HttpResult::NetworkError;
-            r.errorText = n.errorBuffer[0] ? std::string(n.errorBuffer) : std::string(curl_easy_strerror(code));
+            r.errorText = n.errorBuffer[0] ? std::string(n.errorBuffer) : std::string(c.curl_easy_strerror(code));
             if (r.result == HttpResult::TooLarge) r.body.clear();
         }
         op->done_ = true;
@@ -245,7 +257,8 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::Wait(int timeoutMs) {
-    if (!impl_->active.empty()) curl_multi_poll(impl_->multi, nullptr, 0, timeoutMs, nullptr);
+    if (!impl_->active.empty() && impl_->multi)
+        impl_->curl->curl_multi_poll(impl_->multi, nullptr, 0, timeoutMs, nullptr);
     Poll();
 }
 

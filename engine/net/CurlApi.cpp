@@ -1,0 +1,36 @@
+#include "engine/net/CurlApi.h"
+
+#include <atomic>
+
+namespace Engine {
+
+namespace {
+
+CurlApi api{};
+std::atomic<bool> ready{false};
+
+// Debian 12's soname, matching the headers this is built against.
+SharedLibrary& Library() {
+    static SharedLibrary lib({"libcurl.so.4"}, [](SharedLibrary::Binder& bind) {
+        ENGINE_BIND_ALL(bind, api, ENGINE_CURL_FUNCTIONS);
+        // Once, before any other call, while only the binding thread runs it.
+        if (api.curl_global_init) api.curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+    return lib;
+}
+
+}  // namespace
+
+const CurlApi* CurlApi::Get(std::string& error) {
+    auto& lib = Library();
+    if (lib.Load()) {
+        ready.store(true, std::memory_order_release);
+        return &api;
+    }
+    error = lib.error();
+    return nullptr;
+}
+
+const CurlApi* CurlApi::IfLoaded() { return ready.load(std::memory_order_acquire) ? &api : nullptr; }
+
+}  // namespace Engine
