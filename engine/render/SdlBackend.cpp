@@ -219,6 +219,20 @@ void* SdlBackend::nativeWindow() const { return ctx_->window; }
 void SdlBackend::Present() {
     if (target_) SetTarget(nullptr);
     FlushClear();
+    if (ctx_->software && frameArea_) {
+        // A part frame: the software renderer draws in the window's own surface, so only the
+        // changed areas are handed to the window system instead of the whole surface.
+        SDL_RenderFlush(ctx_->renderer);
+        RectInt content = contentRect();
+        std::vector<SDL_Rect> rects;
+        rects.reserve(areas_.size());
+        for (const RectInt& a : areas_) {
+            RectInt r = RectInt::Intersect(a, {0, 0, content.width, content.height});
+            if (!r.empty()) rects.push_back({r.x + content.x, r.y + content.y, r.width, r.height});
+        }
+        if (rects.empty() || SDL_UpdateWindowSurfaceRects(ctx_->window, rects.data(), static_cast<int>(rects.size())) == 0)
+            return;
+    }
     SDL_RenderPresent(ctx_->renderer);
 }
 
