@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -80,6 +81,33 @@ std::string Trim(std::string s) {
     s.erase(s.begin(), std::find_if(s.begin(), s.end(), notSpace));
     s.erase(std::find_if(s.rbegin(), s.rend(), notSpace).base(), s.end());
     return s;
+}
+
+// The host of a web address, lower-cased ("" when there is none).
+std::string HostOf(const std::string& url) {
+    size_t start = url.find("://");
+    if (start == std::string::npos) return "";
+    start += 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (!authority.empty() && authority[0] == '[') return "";  // an address, not a name
+    if (size_t colon = authority.find(':'); colon != std::string::npos) authority.erase(colon);
+    while (!authority.empty() && authority.back() == '.') authority.pop_back();
+    std::transform(authority.begin(), authority.end(), authority.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return authority;
+}
+
+// Names under .invalid never resolve (they are reserved for that), so without a proxy, which
+// could still answer for them, such a request fails at once without opening libcurl at all.
+bool NeverResolves(const std::string& url) {
+    for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        if (const char* v = std::getenv(proxy); v && *v) return false;
+    std::string host = HostOf(url);
+    const std::string suffix = ".invalid";
+    return host == "invalid" ||
+           (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
 }
 
 }  // namespace
@@ -163,17 +191,18 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
         op->done_ = true;
         return op;
     };
-    std::string error;
-    if (!impl_->Start(error)) return fail("HTTP client: " + error);
-    const CurlApi& c = *impl_->curl;
-    n.easy = c.curl_easy_init();
-    if (!n.easy) return fail("HTTP client: could not make a request");
     // libcurl would guess a scheme for an address without one and look its first part up as a
     // host name; only whole web addresses go out.
     auto lower = req.url.substr(0, 8);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0)
         return fail("Unsupported address: only http and https are fetched");
+    if (NeverResolves(req.url)) return fail("Could not resolve host: " + HostOf(req.url));
+    std::string error;
+    if (!impl_->Start(error)) return fail("HTTP client: " + error);
+    const CurlApi& c = *impl_->curl;
+    n.easy = c.curl_easy_init();
+    if (!n.easy) return fail("HTTP client: could not make a request");
     CURL* e = n.easy;
     c.curl_easy_setopt(e, CURLOPT_URL, req.url.c_str());
     c.curl_easy_setopt(e, CURLOPT_PRIVATE, op.get());

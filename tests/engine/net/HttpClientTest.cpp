@@ -166,12 +166,18 @@ TEST_F(HttpClientTest, NonWebSchemesAndDeadPortsFailWithoutAReply) {
     FilesWrite(dir / "secret.txt", "do not read");
     for (const std::string& url : {"file://" + (dir / "secret.txt").string(), std::string("ftp://127.0.0.1/x"),
                                    std::string("promo.example.invalid/list.json"),
+                                   std::string("https://promo.example.INVALID./list.json"),
+                                   std::string("http://user@cdn.invalid:8080/a?b"),
                                    "http://127.0.0.1:" + std::to_string(LoopbackClosedPort()) + "/"}) {
         auto r = Exchange(client, HttpRequest::Get(url));
         EXPECT_EQ(r.result, HttpResult::NetworkError) << url;
         EXPECT_EQ(r.status, 0) << url;
         EXPECT_TRUE(r.body.empty()) << url;
         EXPECT_FALSE(r.errorText.empty()) << url;
+        // Reserved names are refused before any lookup, naming the host.
+        if (url.find("nvalid") != std::string::npos && url.find("://") != std::string::npos) {
+            EXPECT_NE(r.errorText.find("Could not resolve host: "), std::string::npos) << r.errorText;
+        }
     }
 }
 
