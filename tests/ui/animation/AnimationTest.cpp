@@ -294,7 +294,9 @@ TEST_F(AnimTest, RandomPlayOfAPingPongClip) {
         world.Step(1 / 60.0f);
         ++frames;
     }
-    EXPECT_GE(frames, 2 * 60 - 2);
+    // The pause began when the reverse run ended, at 1.0 s: 0.1 s of it (6 frames) had passed
+    // before the count, so a pause drawn at its 2 s minimum leaves 114 frames.
+    EXPECT_GE(frames, 2 * 60 - 6 - 1);
     EXPECT_LE(frames, 5 * 60 + 1);
     EXPECT_FLOAT_EQ(state->speed(), 1.0f);
     Engine::DestroyImmediate(go);
