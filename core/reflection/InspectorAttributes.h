@@ -1,7 +1,9 @@
 #pragma once
-// How our editing tools show a field or a method: as a range slider, a popup, under another
-// label. Each hint keeps just its settings and the game never reads them; put one next to the
-// member it is for, e.g. `IntRangeAttribute levelRange{1, 20};`.
+// Markers for a field or method of a component: the range its value keeps to, the choices it
+// offers, the label it goes by, whether a method may be run by hand. A marker holds only its
+// settings; the game itself never reads them. Declare one beside the member it describes:
+//   int level = 1;
+//   IntRangeAttribute levelRange{1, 20};
 #include <any>
 #include <optional>
 #include <string>
