@@ -69,6 +69,14 @@ Uint32 TextureFormatFor(Uint32 windowFormat) {
     return SDL_PIXELFORMAT_RGBA32;
 }
 
+// The byte that holds a channel within a 32-bit pixel in memory (either byte order), or -1 when
+// the channel is not a whole byte.
+int ByteOfMask(Uint32 mask) {
+    for (int i = 0; i < 4; ++i)
+        if (mask == 0xffu << (8 * i)) return SDL_BYTEORDER == SDL_LIL_ENDIAN ? i : 3 - i;
+    return -1;
+}
+
 // Copies an image (RGBA bytes) into a streaming texture of the given layout.
 void WriteImage(SDL_Texture* t, Uint32 format, const Image& img) {
     if (format == SDL_PIXELFORMAT_RGBA32) {
@@ -120,6 +128,8 @@ std::shared_ptr<void> Own(SDL_Texture* t, const std::shared_ptr<SdlBackend::Cont
 }
 
 uint8_t Byte(float v) { return Color::ToByte(v); }
+
+bool FullColour(const Color& c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
 
 }  // namespace
 
@@ -435,9 +445,7 @@ bool SdlBackend::OpaqueArea(const Texture& texture, void* native, const SDL_Rect
     Uint32 r = 0, g = 0, b = 0, a = 0;
     bool opaque = false;
     int alphaByte = -1;
-    if (SDL_PixelFormatEnumToMasks(ctx_->textureFormat, &bpp, &r, &g, &b, &a) && bpp == 32)
-        for (int i = 0; i < 4; ++i)
-            if (a == 0xffu << (8 * i)) alphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? i : 3 - i;
+    if (SDL_PixelFormatEnumToMasks(ctx_->textureFormat, &bpp, &r, &g, &b, &a) && bpp == 32) alphaByte = ByteOfMask(a);
     auto* t = static_cast<SDL_Texture*>(native);
     void* data = nullptr;
     int pitch = 0;
@@ -465,27 +473,47 @@ bool SdlBackend::CoversPendingClear(const RectInt& dst) const {
     return WindowDrawArea(dst) == cleared;
 }
 
+SdlBackend::WindowPixels SdlBackend::LockWindow(const RectInt& dst) {
+    WindowPixels w;
+    if (!ctx_->software || target_) return w;
+    SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
+    if (!s || !s->format || s->format->BytesPerPixel != 4) return w;
+    w.surface = s;
+    RectInt content = contentRect();
+    w.originX = content.x;
+    w.originY = content.y;
+    RectInt a = WindowDrawArea(dst);
+    w.area = a.empty() ? RectInt{} : RectInt::Intersect({a.x + content.x, a.y + content.y, a.width, a.height},
+                                                         {0, 0, s->w, s->h});
+    if (w.area.empty()) return w;
+    SDL_RenderFlush(ctx_->renderer);  // what SDL still holds is drawn first
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+        w.surface = nullptr;
+        return w;
+    }
+    w.locked = true;
+    return w;
+}
+
+void SdlBackend::UnlockWindow(WindowPixels& w) {
+    if (w.locked && SDL_MUSTLOCK(w.surface)) SDL_UnlockSurface(w.surface);
+    w.locked = false;
+}
+
+uint8_t* SdlBackend::WindowPixels::at(int x, int y) const {
+    return static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch) +
+           static_cast<size_t>(x) * 4;
+}
+
 bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     if (!ctx_->software || target_) return false;
     SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
-    if (!s || !s->format || s->format->BytesPerPixel != 4) return false;
-    // The byte of each channel within a pixel (little- or big-endian alike).
-    auto byteOf = [](Uint32 mask) {
-        for (int i = 0; i < 4; ++i) {
-            Uint32 m = 0xffu << (8 * i);
-            if (mask == m) return SDL_BYTEORDER == SDL_LIL_ENDIAN ? i : 3 - i;
-        }
-        return -1;
-    };
-    const int rb = byteOf(s->format->Rmask), gb = byteOf(s->format->Gmask), bb = byteOf(s->format->Bmask);
+    if (!s || !s->format) return false;
+    const int rb = ByteOfMask(s->format->Rmask), gb = ByteOfMask(s->format->Gmask), bb = ByteOfMask(s->format->Bmask);
     if (rb < 0 || gb < 0 || bb < 0) return false;
-    RectInt a = WindowDrawArea(dst);
-    if (a.empty()) return true;
-    RectInt content = contentRect();
-    a.x += content.x;
-    a.y += content.y;
-    a = RectInt::Intersect(a, {0, 0, s->w, s->h});
-    if (a.empty()) return true;
+    WindowPixels w = LockWindow(dst);
+    if (!w.surface) return false;
+    if (!w.locked) return true;  // nothing of it shows
     const unsigned alpha = c.a;
     uint8_t add[4];
     const uint8_t rest = SoftwareBlend::Premultiply(255, alpha);  // the alpha or unused byte
@@ -493,13 +521,8 @@ bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     add[rb] = SoftwareBlend::Premultiply(c.r, alpha);
     add[gb] = SoftwareBlend::Premultiply(c.g, alpha);
     add[bb] = SoftwareBlend::Premultiply(c.b, alpha);
-    SDL_RenderFlush(ctx_->renderer);  // what SDL still holds is drawn first
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    auto* base = static_cast<uint8_t*>(s->pixels);
-    for (int y = a.y; y < a.yMax(); ++y)
-        SoftwareBlend::FillRow(base + static_cast<size_t>(y) * static_cast<size_t>(s->pitch) + static_cast<size_t>(a.x) * 4,
-                               a.width, add, alpha);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    for (int y = w.area.y; y < w.area.yMax(); ++y) SoftwareBlend::FillRow(w.at(w.area.x, y), w.area.width, add, alpha);
+    UnlockWindow(w);
     return true;
 }
 
@@ -507,34 +530,28 @@ bool SdlBackend::BlendCopyWindow(void* native, const SDL_Rect& src, const RectIn
     if (!ctx_->software || target_ || src.w != dst.width || src.h != dst.height) return false;
     if (SDL_BYTEORDER != SDL_LIL_ENDIAN || ctx_->textureFormat != SDL_PIXELFORMAT_ARGB8888) return false;
     SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
-    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00ff0000u ||
-        s->format->Gmask != 0x0000ff00u || s->format->Bmask != 0x000000ffu)
+    if (!s || !s->format || s->format->Rmask != 0x00ff0000u || s->format->Gmask != 0x0000ff00u ||
+        s->format->Bmask != 0x000000ffu)
         return false;
-    RectInt a = WindowDrawArea(dst);
-    if (a.empty()) return true;
-    RectInt content = contentRect();
-    RectInt onSurface = RectInt::Intersect({a.x + content.x, a.y + content.y, a.width, a.height}, {0, 0, s->w, s->h});
-    if (onSurface.empty()) return true;
-    // The same area of the texture: offset by where the surface clipped it.
-    SDL_Rect from{src.x + (onSurface.x - content.x - dst.x), src.y + (onSurface.y - content.y - dst.y), onSurface.width,
-                  onSurface.height};
+    WindowPixels w = LockWindow(dst);
+    if (!w.surface) return false;
+    if (!w.locked) return true;  // nothing of it shows
+    // The same area of the texture: offset by where the clip and the surface cut the copy.
+    SDL_Rect from{src.x + (w.area.x - w.originX - dst.x), src.y + (w.area.y - w.originY - dst.y), w.area.width,
+                  w.area.height};
     auto* t = static_cast<SDL_Texture*>(native);
     void* data = nullptr;
     int pitch = 0;
-    SDL_RenderFlush(ctx_->renderer);  // what SDL still holds is drawn first
-    if (SDL_LockTexture(t, &from, &data, &pitch) != 0) return false;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
-        SDL_UnlockTexture(t);
+    if (SDL_LockTexture(t, &from, &data, &pitch) != 0) {
+        UnlockWindow(w);
         return false;
     }
-    auto* base = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < onSurface.height; ++y)
-        SoftwareBlend::BlendRow(base + static_cast<size_t>(onSurface.y + y) * static_cast<size_t>(s->pitch) +
-                                    static_cast<size_t>(onSurface.x) * 4,
+    for (int y = 0; y < w.area.height; ++y)
+        SoftwareBlend::BlendRow(w.at(w.area.x, w.area.y + y),
                                 static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                                onSurface.width);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+                                w.area.width);
     SDL_UnlockTexture(t);
+    UnlockWindow(w);
     return true;
 }
 
@@ -635,8 +652,8 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     auto* t = static_cast<SDL_Texture*>(Upload(*tex, state.effect));
     if (!t) return;
     SDL_BlendMode mode = ToSdl(state.blend);
-    if (ctx_->software && state.blend == BlendMode::Alpha && Byte(c.r) == 255 && Byte(c.g) == 255 &&
-        Byte(c.b) == 255 && Byte(c.a) == 255 && OpaqueArea(*tex, t, src))
+    const RectInt where = RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    if (ctx_->software && state.blend == BlendMode::Alpha && FullColour(c) && OpaqueArea(*tex, t, src))
         mode = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
@@ -644,16 +661,13 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
     if (pendingClear_) {
         // A copy that replaces every pixel the clear would set leaves nothing for it to do.
-        if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_NONE &&
-            CoversPendingClear(RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)))
+        if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_NONE && CoversPendingClear(where))
             pendingClear_.reset();
         else
             FlushClear();
     }
     if (q.angle == 0.0f && flip == 0) {
-        if (mode == SDL_BLENDMODE_BLEND && Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 &&
-            Byte(c.a) == 255 && BlendCopyWindow(t, src, RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)))
-            return;
+        if (mode == SDL_BLENDMODE_BLEND && FullColour(c) && BlendCopyWindow(t, src, where)) return;
         SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);
         return;
     }

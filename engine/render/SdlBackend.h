@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_FRect;
 
 namespace Engine {
@@ -84,6 +86,17 @@ private:
     // Blends a texture area drawn at its own size over the window straight in its surface, as
     // SDL would (software renderer, window in the textures' channel order). False when it cannot.
     bool BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst);
+    // The window surface's pixels under a draw, flushed and locked for writing (software
+    // renderer only). No surface: it cannot be written; surface but not locked: nothing shows.
+    struct WindowPixels {
+        SDL_Surface* surface = nullptr;
+        RectInt area;  // on the surface
+        int originX = 0, originY = 0;  // where the drawing area starts on the surface
+        bool locked = false;
+        uint8_t* at(int x, int y) const;
+    };
+    WindowPixels LockWindow(const RectInt& dst);
+    void UnlockWindow(WindowPixels& w);
     std::shared_ptr<Context> ctx_;
     std::optional<Color> pendingClear_;
     void DrawInArea(const Quad& quad, const RenderState& state);
