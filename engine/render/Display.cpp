@@ -137,14 +137,7 @@ void Display::RenderFrame() {
     lastArea_.reset();
     if (areas) {
         RectInt bounds;
-        for (const RectInt& r : *areas) {
-            if (bounds.empty()) {
-                bounds = r;
-                continue;
-            }
-            int x0 = std::min(bounds.x, r.x), y0 = std::min(bounds.y, r.y);
-            bounds = {x0, y0, std::max(bounds.xMax(), r.xMax()) - x0, std::max(bounds.yMax(), r.yMax()) - y0};
-        }
+        for (const RectInt& r : *areas) bounds = RectInt::Union(bounds, r);
         lastArea_ = bounds;
     }
     lastAreas_ = areas ? *areas : std::vector<RectInt>{};

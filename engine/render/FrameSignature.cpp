@@ -13,12 +13,6 @@ namespace {
 
 constexpr uint64_t kPrime = 1099511628211ull;
 
-RectInt Union(const RectInt& a, const RectInt& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
-}
 
 // Pixels a rectangle can touch: whole pixels around it, one more on each side for the edge
 // pixels that filtering and rounding may reach.
@@ -64,7 +58,9 @@ std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& befor
             }
     } else if ((nb + 1) * (na + 1) <= kMaxTable) {
         // Longest common run of the steps in between, then every step outside it is changed.
-        std::vector<uint16_t> len((nb + 1) * (na + 1), 0);
+        // Kept between frames: the table is asked for again in every frame whose steps differ.
+        thread_local std::vector<uint16_t> len;
+        len.assign((nb + 1) * (na + 1), 0);
         auto at = [&](size_t i, size_t j) -> uint16_t& { return len[i * (na + 1) + j]; };
         for (size_t i = nb; i-- > 0;)
             for (size_t j = na; j-- > 0;)
@@ -85,15 +81,15 @@ std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& befor
         for (; j < na; ++j) add(after[head + j].bounds);
     } else {
         RectInt area;
-        for (size_t k = head; k < head + nb; ++k) area = Union(area, before[k].bounds);
-        for (size_t k = head; k < head + na; ++k) area = Union(area, after[k].bounds);
+        for (size_t k = head; k < head + nb; ++k) area = RectInt::Union(area, before[k].bounds);
+        for (size_t k = head; k < head + na; ++k) area = RectInt::Union(area, after[k].bounds);
         add(area);
     }
     // Too many pieces to look at: one area around them all.
     constexpr size_t kMaxPieces = 48;
     if (areas.size() > kMaxPieces || maxAreas <= 1) {
         RectInt all;
-        for (const RectInt& r : areas) all = Union(all, r);
+        for (const RectInt& r : areas) all = RectInt::Union(all, r);
         areas.clear();
         add(all);
         return areas;
@@ -108,7 +104,7 @@ std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& befor
         bool mustJoin = false;
         for (size_t i = 0; i < areas.size() && !mustJoin; ++i)
             for (size_t j = i + 1; j < areas.size(); ++j) {
-                RectInt u = Union(areas[i], areas[j]);
+                RectInt u = RectInt::Union(areas[i], areas[j]);
                 long growth = size(u) - size(areas[i]) - size(areas[j]);
                 if (!RectInt::Intersect(areas[i], areas[j]).empty()) {
                     bi = i, bj = j, mustJoin = true;
@@ -117,7 +113,7 @@ std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& befor
                 if (bestGrowth < 0 || growth < bestGrowth) bi = i, bj = j, bestGrowth = growth;
             }
         if (!mustJoin && (areas.size() < 2 || (areas.size() <= maxAreas && bestGrowth > kJoinSlack))) break;
-        areas[bi] = Union(areas[bi], areas[bj]);
+        areas[bi] = RectInt::Union(areas[bi], areas[bj]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
     }
     return areas;

@@ -20,6 +20,13 @@ struct RectInt {
         if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    static constexpr RectInt Union(const RectInt& a, const RectInt& b) {
+        if (a.empty()) return b;
+        if (b.empty()) return a;
+        int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+    }
     // Whole-pixel rectangle whose edges are the rounded edges of (x0, y0)-(x1, y1). Rounding the
     // edges rather than the corner and the size gives rectangles that share an edge the same
     // pixel edge, so parts drawn side by side neither gap nor overlap.
