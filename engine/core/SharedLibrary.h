@@ -44,6 +44,13 @@ public:
     bool Load();
     // Why Load failed ("libx.so.1: cannot open shared object file..."); empty before and after success.
     std::string error() const;
+    // The caller's table once Load succeeds; null with the reason in error otherwise.
+    template <class Table>
+    const Table* Bound(const Table& table, std::string& error) {
+        if (Load()) return &table;
+        error = this->error();
+        return nullptr;
+    }
 
 private:
     void Open();

@@ -1,13 +1,10 @@
 #include "engine/net/CurlApi.h"
 
-#include <atomic>
-
 namespace Engine {
 
 namespace {
 
 CurlApi api{};
-std::atomic<bool> ready{false};
 
 // Debian 12's soname, matching the headers this is built against.
 SharedLibrary& Library() {
@@ -22,15 +19,7 @@ SharedLibrary& Library() {
 }  // namespace
 
 const CurlApi* CurlApi::Get(std::string& error) {
-    auto& lib = Library();
-    if (lib.Load()) {
-        ready.store(true, std::memory_order_release);
-        return &api;
-    }
-    error = lib.error();
-    return nullptr;
+    return Library().Bound(api, error);
 }
-
-const CurlApi* CurlApi::IfLoaded() { return ready.load(std::memory_order_acquire) ? &api : nullptr; }
 
 }  // namespace Engine

@@ -22,8 +22,6 @@ struct CurlApi {
     // The bound table, opening libcurl (and initialising it once) on the first call; null with
     // the reason in error when it cannot be opened.
     static const CurlApi* Get(std::string& error);
-    // The table once it has been opened, else null (never opens it).
-    static const CurlApi* IfLoaded();
 };
 
 }  // namespace Engine

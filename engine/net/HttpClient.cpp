@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <mutex>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -13,6 +11,7 @@
 namespace Engine {
 
 struct HttpOperation::Native {
+    const CurlApi* curl = nullptr;  // the table that made the handles below
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -24,11 +23,10 @@ struct HttpOperation::Native {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user);
 
     ~Native() {
-        // Handles exist only once libcurl is open.
-        if (const CurlApi* c = CurlApi::IfLoaded()) {
-            if (easy) c->curl_easy_cleanup(easy);
-            if (headers) c->curl_slist_free_all(headers);
-        }
+        // Handles exist only once libcurl is open, made through this table.
+        if (!curl) return;
+        if (easy) curl->curl_easy_cleanup(easy);
+        if (headers) curl->curl_slist_free_all(headers);
     }
 };
 
@@ -201,6 +199,7 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
     std::string error;
     if (!impl_->Start(error)) return fail("HTTP client: " + error);
     const CurlApi& c = *impl_->curl;
+    n.curl = &c;
     n.easy = c.curl_easy_init();
     if (!n.easy) return fail("HTTP client: could not make a request");
     CURL* e = n.easy;

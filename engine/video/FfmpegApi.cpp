@@ -21,10 +21,7 @@ SharedLibrary& Libraries() {
 }  // namespace
 
 const FfmpegApi* FfmpegApi::Get(std::string& error) {
-    auto& libs = Libraries();
-    if (libs.Load()) return &api;
-    error = libs.error();
-    return nullptr;
+    return Libraries().Bound(api, error);
 }
 
 }  // namespace Engine
