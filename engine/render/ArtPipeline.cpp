@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -136,23 +135,6 @@ json SpriteToJson(const Sprite& s) {
             {"pixelsPerUnit", s.pixelsPerUnit}};
 }
 
-// The size a PNG file states in its header; false when it is no PNG.
-bool PngSize(const fs::path& png, int& width, int& height) {
-    std::ifstream f(png, std::ios::binary);
-    unsigned char b[24];
-    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(b, kSignature, sizeof kSignature) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [](const unsigned char* p) {
-        return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-               static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
-    };
-    uint32_t w = be32(b + 16), h = be32(b + 20);
-    if (w == 0 || h == 0 || w > 65536 || h > 65536) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 // A cached atlas: its sprites at once, its pixels from the picture file only once they are first
 // drawn or read, so an atlas loaded but never shown (the backgrounds of other themes) costs no
@@ -166,7 +148,7 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
         json j = json::parse(bytes.begin(), bytes.end());
         if (j.value("key", std::string()) != key) return nullptr;
         int width = 0, height = 0;
-        if (!PngSize(png, width, height)) throw RenderError("the picture is no PNG");
+        if (!Png::ReadSize(png, width, height)) throw RenderError("the picture is no PNG");
         auto load = [png, name, redraw = std::move(redraw)]() -> Image {
             try {
                 return Png::Load(png);

@@ -98,4 +98,21 @@ Image Png::Load(const std::filesystem::path& path) {
     return Decode(bytes);
 }
 
+bool Png::ReadSize(const std::filesystem::path& png, int& width, int& height) {
+    std::ifstream f(png, std::ios::binary);
+    unsigned char b[24];
+    if (!f.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(b, kSignature, sizeof kSignature) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
+               static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
+    };
+    uint32_t w = be32(b + 16), h = be32(b + 20);
+    if (w == 0 || h == 0 || w > 65536 || h > 65536) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace Engine

@@ -16,6 +16,8 @@ public:
     static Image Decode(std::span<const uint8_t> bytes);
     static void Save(const Image& image, const std::filesystem::path& path);
     static Image Load(const std::filesystem::path& path);
+    // The size a PNG file states in its header, without decoding it; false when it is no PNG.
+    static bool ReadSize(const std::filesystem::path& path, int& width, int& height);
 };
 
 }  // namespace Engine
