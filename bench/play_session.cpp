@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldLoop.h"
 #include "engine/render/Display.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
@@ -96,6 +97,7 @@ void BM_PlaySession(benchmark::State& state) {
     }
 
     constexpr int kFrames = 10 * 60 * 60;
+    constexpr int kReleaseFrames = static_cast<int>(WorldLoop::kBusyReleaseIntervalSeconds * 60);
     std::mt19937 rng(7);
     std::vector<double> ms;
     ms.reserve(kFrames);
@@ -124,6 +126,9 @@ void BM_PlaySession(benchmark::State& state) {
             }
             double t0 = ThreadCpuMs();
             world.Step(1.0f / 60.0f);
+            // What the game loop does while frames follow one another: free heap pages go back
+            // every few seconds, in the frame's own time.
+            if (f % kReleaseFrames == kReleaseFrames - 1) WorldLoop::ReleaseFreeMemory();
             ms.push_back(ThreadCpuMs() - t0);
             if (f == 60 * 60) rssMinute = ResidentMb();
             if (f == 0) textStart = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);

@@ -16,14 +16,15 @@ double Seconds(WorldLoop::Clock::duration d) { return std::chrono::duration<doub
 WorldLoop::WorldLoop(World& world, WorldLoopOptions options, std::function<void(double)> wait)
     : now([] { return Clock::now(); }),
       sleepUntil([](Clock::time_point t) { std::this_thread::sleep_until(t); }),
-      // glibc keeps freed heap pages mapped; hand them back once there are megabytes of them
-      // (the picture and sound work of a screen change leaves that much).
-      releaseMemory([] {
-          if (mallinfo2().fordblks >= kReleaseFreeBytes) malloc_trim(0);
-      }),
+      releaseMemory(&WorldLoop::ReleaseFreeMemory),
       world_(world),
       options_(options),
       wait_(std::move(wait)) {}
+
+// glibc keeps freed heap pages mapped until told otherwise.
+void WorldLoop::ReleaseFreeMemory() {
+    if (mallinfo2().fordblks >= kReleaseFreeBytes) malloc_trim(0);
+}
 
 double WorldLoop::StepLength(Clock::time_point t, Clock::time_point last, bool rested, bool wasPaused) const {
     if (frames_ == 0 || wasPaused) return kFrameSeconds;
@@ -43,6 +44,11 @@ long WorldLoop::Run() {
     long releasedAt = 0;  // frames run when memory was last released
     auto lastRelease = last - std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(kReleaseIntervalSeconds));
+    auto release = [&](Clock::time_point at) {
+        releaseMemory();
+        releasedAt = frames_;
+        lastRelease = at;
+    };
     while (options_.frames < 0 || frames_ < options_.frames) {
         auto t = now();
         double dt = StepLength(t, last, rested, wasPaused);
@@ -62,15 +68,15 @@ long WorldLoop::Run() {
         auto after = now();
         if (nextTick < after) nextTick = after;
         if (need <= 0.0) {
+            if (releaseMemory && Seconds(after - lastRelease) >= kBusyReleaseIntervalSeconds &&
+                Seconds(nextTick - after) >= kReleaseSlackSeconds)
+                release(after);
             sleepUntil(nextTick);
             continue;
         }
         if (need >= kReleaseRestSeconds && frames_ > releasedAt && releaseMemory &&
-            Seconds(after - lastRelease) >= kReleaseIntervalSeconds) {
-            releaseMemory();
-            releasedAt = frames_;
-            lastRelease = after;
-        }
+            Seconds(after - lastRelease) >= kReleaseIntervalSeconds)
+            release(after);
         // At rest: no sooner than the next tick, so frames stay at most 60 a second.
         wait_(std::max(need, Seconds(nextTick - after)));
         rested = !wasPaused;

@@ -37,13 +37,21 @@ public:
     // The clock and the pacing sleep; tests replace them.
     std::function<Clock::time_point()> now;
     std::function<void(Clock::time_point)> sleepUntil;
-    // Called when a rest of at least kReleaseRestSeconds begins after frames were run, at most
-    // once per kReleaseIntervalSeconds: memory freed while busy (kReleaseFreeBytes or more) goes
-    // back to the system while nothing happens. Tests replace it.
+    // Hands memory freed while busy back to the system at quiet moments: when a rest of at least
+    // kReleaseRestSeconds begins after frames were run, at most once per kReleaseIntervalSeconds,
+    // and, while frames follow one another without rest (a game in play), at most once per
+    // kBusyReleaseIntervalSeconds in a frame that leaves kReleaseSlackSeconds before the next tick.
+    // Tests replace it; the default is ReleaseFreeMemory.
     std::function<void()> releaseMemory;
     static constexpr double kReleaseRestSeconds = 0.2;
     static constexpr double kReleaseIntervalSeconds = 2.0;
-    static constexpr size_t kReleaseFreeBytes = size_t{4} << 20;
+    static constexpr double kBusyReleaseIntervalSeconds = 5.0;
+    static constexpr double kReleaseSlackSeconds = 0.008;
+    // Gives the allocator's free pages back once at least this much lies free in it (a screen
+    // change's picture and sound work leaves megabytes; a game in play, text pictures coming and
+    // going, leaves a megabyte or two every minute).
+    static constexpr size_t kReleaseFreeBytes = size_t{1} << 20;
+    static void ReleaseFreeMemory();
 
 private:
     double StepLength(Clock::time_point t, Clock::time_point last, bool rested, bool wasPaused) const;

@@ -206,4 +206,34 @@ TEST_F(WorldRest, MemoryIsReleasedAsALongRestBeginsAfterWork) {
     EXPECT_GE(clock.releases[0] - WorldLoop::Clock::time_point{}, std::chrono::milliseconds(1120));
 }
 
+// A game in play never rests: memory still goes back now and then, in frames that leave time
+// before the next tick, and never in frames that use up the tick.
+TEST_F(WorldRest, MemoryIsReleasedNowAndThenWhileBusyOnlyInFramesWithTimeToSpare) {
+    struct Heavy : Component {
+        WorldLoop::Clock::time_point* clock = nullptr;
+        WorldLoop::Clock::duration cost{};
+        void Update() override { *clock += cost; }
+    };
+    auto* heavy = GameObject::Create("heavy")->AddComponent<Heavy>();
+    for (auto [costMs, expected] : {std::pair{1, 4u}, std::pair{12, 0u}}) {
+        LoopClock clock;
+        heavy->clock = &clock.t;
+        heavy->cost = std::chrono::milliseconds(costMs);
+        WorldLoopOptions o;
+        o.frames = 21 * 60;  // counted frames never rest: 21 s of busy frames at 60 a second
+        clock.Make(world, o).Run();
+        EXPECT_NEAR(std::chrono::duration<double>(clock.t - WorldLoop::Clock::time_point{}).count(), 21.0, 0.1);
+        // Five seconds apart, each in the first frame after: 3, 8, 13 and 18 s (the first waits out
+        // the rest interval from the start).
+        ASSERT_EQ(clock.releases.size(), expected) << costMs << " ms frames";
+        double previous = -2.0;
+        for (auto r : clock.releases) {
+            double at = std::chrono::duration<double>(r - WorldLoop::Clock::time_point{}).count();
+            EXPECT_GE(at - previous, 5.0 - 1e-9);
+            EXPECT_LT(at - previous, 5.0 + 1 / 60.0 + 1e-3);
+            previous = at;
+        }
+    }
+}
+
 }  // namespace
