@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kCacheFormat = "art-cache-3";
+constexpr const char* kCacheFormat = "art-cache-4";
 
 std::vector<uint8_t> ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

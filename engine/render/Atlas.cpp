@@ -39,19 +39,19 @@ struct Placement {
 // on a tie) on the outline of what is placed so far, so small pictures fill the space beside
 // tall ones instead of leaving it empty as rows would. Each picture takes its size plus the
 // padding to its right and below; the whole area starts one padding in. Returns false when the
-// pictures do not fit in a size x size square.
-bool Place(const std::vector<AtlasInput>& in, const std::vector<size_t>& order, int size, int padding,
-           std::vector<Placement>& out, int& usedHeight) {
+// pictures do not fit in a width x maxHeight page.
+bool Place(const std::vector<AtlasInput>& in, const std::vector<size_t>& order, int width, int maxHeight,
+           int padding, std::vector<Placement>& out, int& usedHeight) {
     struct Segment {
         int x, y, w;
     };
-    const int area = size - padding;
+    const int area = width - padding, areaHeight = maxHeight - padding;
     std::vector<Segment> line{{0, 0, area}};
     out.assign(in.size(), {});
     usedHeight = padding;
     for (size_t idx : order) {
         const int bw = in[idx].image.width() + padding, bh = in[idx].image.height() + padding;
-        if (bw > area || bh > area) return false;
+        if (bw > area || bh > areaHeight) return false;
         size_t best = line.size();
         int bestY = 0, bestTop = 0;
         for (size_t i = 0; i < line.size(); ++i) {
@@ -59,7 +59,7 @@ bool Place(const std::vector<AtlasInput>& in, const std::vector<size_t>& order, 
             if (x + bw > area) break;
             int y = 0;
             for (size_t j = i; j < line.size() && line[j].x < x + bw; ++j) y = std::max(y, line[j].y);
-            if (y + bh > area) continue;
+            if (y + bh > areaHeight) continue;
             if (best == line.size() || y + bh < bestTop) {
                 best = i;
                 bestY = y;
@@ -101,27 +101,53 @@ std::shared_ptr<Atlas> Atlas::Pack(const std::string& name, std::vector<AtlasInp
     for (auto& i : inputs)
         if (!seen.insert(i.name).second) throw RenderError("Atlas " + name + ": two sprites named " + i.name);
 
-    std::vector<size_t> order(inputs.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (inputs[a].image.height() != inputs[b].image.height())
-            return inputs[a].image.height() > inputs[b].image.height();
-        return inputs[a].name < inputs[b].name;
-    });
-
-    std::vector<Placement> places;
-    int size = 64, used = 0;
-    while (!Place(inputs, order, size, padding, places, used)) {
-        if (size >= maxSize) throw RenderError("Atlas " + name + ": the pictures do not fit in " +
-                                               std::to_string(maxSize) + " pixels");
-        size = std::min(size * 2, maxSize);
+    // Tallest first, and widest first: which packs tighter depends on the mix.
+    std::vector<std::vector<size_t>> orders;
+    for (bool byHeight : {true, false}) {
+        std::vector<size_t> order(inputs.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const Image& l = inputs[a].image;
+            const Image& r = inputs[b].image;
+            const int lk = byHeight ? l.height() : l.width(), rk = byHeight ? r.height() : r.width();
+            if (lk != rk) return lk > rk;
+            const int ls = byHeight ? l.width() : l.height(), rs = byHeight ? r.width() : r.height();
+            if (ls != rs) return ls > rs;
+            return inputs[a].name < inputs[b].name;
+        });
+        orders.push_back(std::move(order));
     }
-    // Only the rows in use are kept (to a multiple of four): a square's empty bottom costs
-    // memory and upload time, and the software renderer needs no power-of-two sizes.
-    int height = std::min(size, std::max(4, (used + 3) / 4 * 4));
-    int right = 0;  // and likewise the columns
-    for (size_t i = 0; i < inputs.size(); ++i) right = std::max(right, places[i].x + inputs[i].image.width() + padding);
-    int width = std::min(size, std::max(4, (right + 3) / 4 * 4));
+
+    // Every page width (in steps of four) up to maxSize is tried and the smallest page kept: the
+    // software renderer needs no power-of-two sizes, and a page's empty corners cost memory.
+    int widest = 0, oneRow = padding;
+    for (auto& i : inputs) {
+        widest = std::max(widest, i.image.width());
+        oneRow += i.image.width() + padding;
+    }
+    std::vector<Placement> places, tried;
+    int width = 0, height = 0;
+    long long best = -1;
+    for (const auto& order : orders) {
+        for (int w = std::max(4, (widest + 2 * padding + 3) / 4 * 4); w <= maxSize; w += 4) {
+            int used = 0;
+            if (!Place(inputs, order, w, maxSize, padding, tried, used)) continue;
+            // Only the rows and columns in use are kept, to a multiple of four.
+            int right = 0;
+            for (size_t i = 0; i < inputs.size(); ++i) right = std::max(right, tried[i].x + inputs[i].image.width() + padding);
+            const int pw = std::min(w, std::max(4, (right + 3) / 4 * 4)), ph = std::min(maxSize, std::max(4, (used + 3) / 4 * 4));
+            const long long a = static_cast<long long>(pw) * ph;
+            if (best < 0 || a < best) {
+                best = a;
+                width = pw;
+                height = ph;
+                places = tried;
+            }
+            if (w >= oneRow) break;  // all in one row: wider pages only leave more room empty
+        }
+    }
+    if (best < 0)
+        throw RenderError("Atlas " + name + ": the pictures do not fit in " + std::to_string(maxSize) + " pixels");
 
     Image page(width, height);
     for (size_t i = 0; i < inputs.size(); ++i) page.Blit(inputs[i].image, places[i].x, places[i].y);

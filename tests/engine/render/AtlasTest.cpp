@@ -60,13 +60,21 @@ TEST(Atlas, PageIsTrimmedToThePicturesItHolds) {
     }
 }
 
-// Small pictures fill the room beside a tall one rather than starting rows under it.
-TEST(Atlas, SmallPicturesPackBesideATallOne) {
-    std::vector<AtlasInput> inputs{Input("tall", 60, 120, 1)};
-    for (int i = 0; i < 12; ++i) inputs.push_back(Input("s" + std::to_string(i), 20, 20, static_cast<uint8_t>(10 + i)));
-    auto atlas = Atlas::Pack("S", std::move(inputs), 1.0f, 0, 1024);
-    EXPECT_EQ(atlas->texture()->height(), 120);
-    EXPECT_EQ(atlas->texture()->width(), 120);
+// Small pictures fill the room beside a tall one rather than starting rows under it, and of the
+// page widths that fit, the one leaving the least room empty is kept.
+TEST(Atlas, SmallPicturesPackBesideATallOneInTheSmallestPage) {
+    struct Case {
+        int maxSize, pageW, pageH;
+    };
+    // 60x120 and twelve 20x20: 12,000 pixels, packed with no room empty either way.
+    for (const Case& c : {Case{120, 100, 120}, Case{1024, 60, 200}}) {
+        std::vector<AtlasInput> inputs{Input("tall", 60, 120, 1)};
+        for (int i = 0; i < 12; ++i)
+            inputs.push_back(Input("s" + std::to_string(i), 20, 20, static_cast<uint8_t>(10 + i)));
+        auto atlas = Atlas::Pack("S", std::move(inputs), 1.0f, 0, c.maxSize);
+        EXPECT_EQ(atlas->texture()->width(), c.pageW) << c.maxSize;
+        EXPECT_EQ(atlas->texture()->height(), c.pageH) << c.maxSize;
+    }
 }
 
 TEST(Atlas, LookupOfAMissingNameIsNull) {
