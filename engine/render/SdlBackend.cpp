@@ -371,9 +371,22 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
         if (e.streak < kStreakForCopy) return nullptr;
         Image area = texture.ReadArea({src.x, src.y, src.w, src.h});
         e.texture = std::make_shared<Texture>(Resample(area, dw, dh, texture.filterMode == FilterMode::Point));
+        // A slow zoom holds each size for a few frames: the copies of this area at the sizes it
+        // has left, and of the texture's earlier pictures, are not drawn again.
+        const uint64_t frame = ctx_->frame;
+        std::erase_if(ctx_->scaled, [&key, frame](const auto& kv) {
+            const Context::ScaledKey& k = kv.first;
+            if (k.id != key.id || kv.second.lastFrame == frame) return false;
+            return k.version != key.version || (k.sx == key.sx && k.sy == key.sy && k.sw == key.sw && k.sh == key.sh);
+        });
     }
     dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(dw), static_cast<float>(dh)};
     return e.texture.get();
+}
+
+size_t SdlBackend::resizedCopies() const {
+    return static_cast<size_t>(std::count_if(ctx_->scaled.begin(), ctx_->scaled.end(),
+                                             [](const auto& kv) { return kv.second.texture != nullptr; }));
 }
 
 bool SdlBackend::SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) {

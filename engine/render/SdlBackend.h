@@ -59,6 +59,9 @@ public:
     Image ReadPixels(const RectInt& rect) override;
     using RenderBackend::ReadPixels;
 
+    // Resized copies of scaled texture areas held (software renderer).
+    size_t resizedCopies() const;
+
     // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
     void* nativeWindow() const;
 

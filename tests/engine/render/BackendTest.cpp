@@ -351,4 +351,24 @@ TEST_F(ScaledDraws, OnlyASizeHeldForAFewFramesGetsAResizedCopy) {
     EXPECT_EQ(frame(60), 0);
 }
 
+// A slow zoom (each size held for a few frames) keeps one copy of the area, not one per size it
+// passed through; another area of the same texture, still drawn, keeps its own.
+TEST_F(ScaledDraws, ASlowZoomKeepsOneCopyOfTheArea) {
+    Texture tex(Image(16, 8, Color32(255, 0, 0, 255)));
+    Quad zoom, other;
+    zoom.texture = other.texture = &tex;
+    zoom.src = {0, 0, 8, 8};
+    other.src = {8, 0, 8, 8};
+    other.dst = {0, 0, 20, 20};
+    for (int size = 30; size < 40; ++size)
+        for (int held = 0; held < 3; ++held) {
+            backend->BeginFrame();
+            backend->SetTarget(target.get());
+            zoom.dst = {10, 10, static_cast<float>(size), static_cast<float>(size)};
+            backend->Draw(zoom);
+            backend->Draw(other);
+        }
+    EXPECT_EQ(backend->resizedCopies(), 2u);
+}
+
 }  // namespace
