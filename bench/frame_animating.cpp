@@ -36,8 +36,7 @@ struct Scene {
 
     Scene() {
         Log::SetEcho(false);
-        auto options = BenchSdl::Options();
-        display = std::make_unique<Display>(std::make_unique<SdlBackend>(options));
+        display = std::make_unique<Display>(BenchSdl::MakeBackend());
         auto cache = std::filesystem::temp_directory_path() / "merge-crates-bench-art";
         display->DeferArt(std::filesystem::path(Resources::contentRoot()) / "art", cache);
         LanguagePack::Register();

@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "content/scenes/SceneRoot.h"
 #include "content/templates/PlayScreenTemplates.h"
 #include "content/templates/TitleTemplates.h"
+#include "core/scene/TransformExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/widgets/UICamera.h"
-#include "engine/widgets/UIPanel.h"
-#include "engine/widgets/UIRoot.h"
 #include "runtime/pool/PrefabUtil.h"
-#include "screens/base/PanelGameLoading.h"
 #include "screens/scenes/SceneSplash.h"
 #include "screens/scenes/SceneTitle.h"
 #include "ui/navigation/UINavigationController.h"
@@ -21,39 +19,15 @@ using namespace Engine;
 
 namespace {
 
-void SetLayer(GameObject* go, int layer) {
-    go->layer(layer);
-    Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) SetLayer(t->GetChild(i)->gameObject(), layer);
-}
-
 template <class Scene>
 void BuildMenuScene(const char* panelTemplate, const char* sceneObjectName) {
-    GameObject* uiRoot = GameObject::Create("UI Root");
-    uiRoot->SetActive(false);
-    uiRoot->AddComponent<UIRoot>();
-    auto* nav = uiRoot->AddComponent<Tavix::UINavigationController>();
-    GameObject* camGo = GameObject::Create("UICamera", uiRoot->transform());
-    camGo->transform()->localPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->fitWidth = Camera::kUiWidth;
-    cam->backgroundColor = Color::FromBytes(250, 236, 214);
-    camGo->AddComponent<UICamera>();
-
-    GameObject* blocker = Tavix::PrefabUtil::Instantiate(std::string(PlayScreenTemplates::kBlocker), uiRoot->transform());
-    nav->blockerPanel = Ref<UIPanel>(blocker->GetComponent<UIPanel>());
-    GameObject* loading = Tavix::PrefabUtil::Instantiate(std::string(PlayScreenTemplates::kLoading), uiRoot->transform());
-    nav->loadingPanel = Ref<Tavix::LoadingControllerBase>(loading->GetComponent<PanelGameLoading>());
-
+    GameObject* uiRoot;
+    auto* nav = SceneRoot::Build(uiRoot, [](Camera& cam) { cam.backgroundColor = Color::FromBytes(250, 236, 214); });
     GameObject* panel = Tavix::PrefabUtil::Instantiate(std::string(panelTemplate), uiRoot->transform());
     panel->SetActive(true);
-    SetLayer(uiRoot, PlayScreenTemplates::kUiLayer);
+    Tavix::TransformExtension::SetLayer(uiRoot->transform(), PlayScreenTemplates::kUiLayer);
     uiRoot->SetActive(true);
-
-    GameObject* sceneGo = GameObject::Create(sceneObjectName);
-    sceneGo->SetActive(false);
-    sceneGo->AddComponent<Scene>()->navigationController = Ref<Tavix::UINavigationController>(nav);
-    sceneGo->SetActive(true);
+    SceneRoot::AddSceneObject<Scene>(sceneObjectName, nav);
 }
 
 }  // namespace

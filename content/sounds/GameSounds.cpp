@@ -20,6 +20,13 @@ namespace {
 
 float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
 
+// The id (and clip name) of merge sound n: SFX_merge01 to SFX_merge15.
+std::string MergeId(int n) {
+    char id[24];
+    std::snprintf(id, sizeof id, "SFX_merge%02d", n);
+    return id;
+}
+
 SoundClip BlockDrop() {
     return SoundSynth(0.22f)
         .Tone(Wave::Sine, 170, 55, 0, 0.2f, 0.9f, {0.002f, 0.12f})
@@ -127,14 +134,12 @@ SoundClip Merge(int n) {
     static constexpr std::array<int, 15> steps{0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24, 26, 28, 31, 33};
     int semis = 3 + steps[static_cast<size_t>(std::clamp(n, 1, 15) - 1)];  // from C5
     float f = Note(semis);
-    char name[24];
-    std::snprintf(name, sizeof name, "SFX_merge%02d", n);
     return SoundSynth(0.36f)
         .Noise(0, 0.03f, 0.35f, 3000, {0.001f, 0.025f}, 40 + static_cast<uint32_t>(n))
         .Tone(Wave::Sine, f * 0.7f, f, 0, 0.05f, 0.45f, {0.002f, 0.02f})
         .Tone(Wave::Triangle, f, f, 0.03f, 0.3f, 0.55f, {0.003f, 0.25f})
         .Tone(Wave::Sine, f * 2.0f, f * 2.0f, 0.03f, 0.22f, 0.18f, {0.003f, 0.2f})
-        .Build(name, 0.7f);
+        .Build(MergeId(n), 0.7f);
 }
 
 struct Effect {
@@ -156,11 +161,7 @@ const std::vector<Effect>& Effects() {
             {"SFX_vfx_mergeup_explode", MergeUpExplode},
             {"SFX_button", Button},
         };
-        for (int n = 1; n <= 15; ++n) {
-            char id[24];
-            std::snprintf(id, sizeof id, "SFX_merge%02d", n);
-            t.push_back({id, [n] { return Merge(n); }});
-        }
+        for (int n = 1; n <= 15; ++n) t.push_back({MergeId(n), [n] { return Merge(n); }});
         return t;
     }();
     return table;

@@ -12,10 +12,7 @@ GameObject* MenuTemplates::BuildAgreement() {
     auto* p = MenuKit::Panel<PanelAgreement>("PanelAgreement", root, w, 820, 820, 0.75f);
     MenuKit::Header(w, "@consent.title", 820);
     MenuKit::Label(w, "Message", "@consent.message", 46, {0, 170, 0}, 4, MenuKit::kInk, 680);
-    UIButton* mask = MenuKit::Button(w, "PolicyLink", "Menu_dim", "", 680, 70, {0, 20, 0}, 3);
-    mask->GetComponent<UIWidget>()->alpha(0.0f);
-    MenuKit::Label(w, "Link", "@privacy.link", 42, {0, 20, 0}, 4, Color::FromBytes(47, 103, 150), 680);
-    p->btnPrivacyPolicyMask = Ref<UIButton>(mask);
+    p->btnPrivacyPolicyMask = Ref<UIButton>(MenuKit::PolicyLink(w, 20));
     p->btnNo = Ref<UIButton>(MenuKit::Button(w, "BtnNo", "Menu_button_blue", "@consent.decline", 300, 120, {-160, -200, 0}, 4));
     p->btnYes = Ref<UIButton>(MenuKit::Button(w, "BtnYes", "Menu_button", "@consent.accept", 300, 120, {160, -200, 0}, 4));
     return root;

@@ -76,6 +76,13 @@ UIButton* MenuKit::CloseButton(Transform* parent, Vector3 pos, int depth) {
     return s->gameObject()->AddComponent<UIButton>();
 }
 
+UIButton* MenuKit::PolicyLink(Transform* parent, float y) {
+    UIButton* mask = Button(parent, "PolicyLink", "Menu_dim", "", 680, 70, {0, y, 0}, 3);
+    mask->GetComponent<UIWidget>()->alpha(0.0f);
+    Label(parent, "Link", "@privacy.link", 42, {0, y, 0}, 4, Color::FromBytes(47, 103, 150), 680);
+    return mask;
+}
+
 UIToggle* MenuKit::Toggle(Transform* parent, const std::string& name, const std::string& key, Vector3 pos, int depth) {
     GameObject* row = GameObject::Create(name, parent);
     row->transform()->localPosition(pos);

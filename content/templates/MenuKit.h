@@ -38,6 +38,8 @@ struct MenuKit final {
     static Engine::UIButton* Button(Engine::Transform* parent, const std::string& name, const std::string& sprite,
                                     const std::string& key, int w, int h, Engine::Vector3 pos, int depth);
     static Engine::UIButton* CloseButton(Engine::Transform* parent, Engine::Vector3 pos, int depth);
+    // The privacy-policy link at height y: its text over an invisible button that takes the touch.
+    static Engine::UIButton* PolicyLink(Engine::Transform* parent, float y);
     // A labelled on/off switch on one row.
     static Engine::UIToggle* Toggle(Engine::Transform* parent, const std::string& name, const std::string& key,
                                     Engine::Vector3 pos, int depth);

@@ -18,6 +18,7 @@
 #include "runtime/pool/PrefabUtil.h"
 #include "screens/offers/WidgetProductBuyAd.h"
 #include "screens/offers/WidgetProductBuyMoney.h"
+#include "screens/rewards/VPanelCompleteBuy.h"
 #include "screens/rewards/WidgetCoinBurst.h"
 #include "ui/animation/AnimationEndListener.h"
 #include "ui/localisation/UILocalize2.h"
@@ -188,6 +189,13 @@ WidgetCoinBurst* PanelKit::CoinCounter(Transform* parent, Vector3 pos, int depth
         }
     }
     return burst;
+}
+
+GameObject* PanelKit::CollectRow(VPanelCompleteBuy* panel, Transform* win) {
+    GameObject* buttons = GameObject::Create("Buttons", win);
+    panel->btnClose = Button(buttons->transform(), "BtnCollect", "pnl_btn_green", "@reward.get", 440, 140,
+                             {0, -320, 0}, 3);
+    return buttons;
 }
 
 Tavix::AnimationEndListener* PanelKit::PopClip(GameObject* go, const std::string& name, float seconds) {

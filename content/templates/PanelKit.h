@@ -18,6 +18,7 @@ class UIWidget;
 namespace Tavix {
 class AnimationEndListener;
 }
+class VPanelCompleteBuy;
 class WidgetCoinBurst;
 class WidgetProductBuy;
 
@@ -74,6 +75,9 @@ struct PanelKit final {
     // coins start at `from` (the reward on the panel) and fly into the counter.
     static WidgetCoinBurst* CoinCounter(Engine::Transform* parent, Engine::Vector3 pos, int depth,
                                         Engine::Vector3 from = {0, 90, 0});
+    // A reward panel's button row with its one "collect" button, which becomes the panel's close
+    // button; answers the row.
+    static Engine::GameObject* CollectRow(VPanelCompleteBuy* panel, Engine::Transform* win);
     // A clip that pops an object in (scale up past 1 and back) and ends; played by the listener.
     static Tavix::AnimationEndListener* PopClip(Engine::GameObject* go, const std::string& name, float seconds);
     // A soft reward glow behind an icon.

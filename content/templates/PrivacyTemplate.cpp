@@ -14,10 +14,7 @@ GameObject* MenuTemplates::BuildPrivacyPolicy() {
     p->btnClose = Ref<UIButton>(MenuKit::CloseButton(w, {370, 380, 0}, 6));
     MenuKit::Label(w, "Message", "@privacy.message", 44, {0, 170, 0}, 4, MenuKit::kInk, 680);
     // The policy text is a link; the message above is a second way to open it.
-    UIButton* mask = MenuKit::Button(w, "PolicyLink", "Menu_dim", "", 680, 70, {0, 30, 0}, 3);
-    mask->GetComponent<UIWidget>()->alpha(0.0f);
-    MenuKit::Label(w, "Link", "@privacy.link", 42, {0, 30, 0}, 4, Color::FromBytes(47, 103, 150), 680);
-    p->btnPrivacyPolicyMask = Ref<UIButton>(mask);
+    p->btnPrivacyPolicyMask = Ref<UIButton>(MenuKit::PolicyLink(w, 30));
     p->btnAgree = Ref<UIButton>(MenuKit::Button(w, "BtnAgree", "Menu_button", "@privacy.agree", 560, 120, {0, -180, 0}, 4));
     p->btnWithdraw =
         Ref<UIButton>(MenuKit::Button(w, "BtnWithdraw", "Menu_button_red", "@privacy.withdraw", 560, 120, {0, -180, 0}, 4));

@@ -34,9 +34,6 @@ GameObject* PanelTemplates::BuildRewardAttend() {
     }
     panel->widRewards = several;
 
-    GameObject* buttons = GameObject::Create("Buttons", win);
-    panel->btnClose = PanelKit::Button(buttons->transform(), "BtnCollect", "pnl_btn_green", "@reward.get", 440, 140,
-                                       {0, -320, 0}, 3);
-    panel->widButtons = buttons;
+    panel->widButtons = PanelKit::CollectRow(panel, win);
     return root;
 }

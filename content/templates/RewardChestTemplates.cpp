@@ -63,9 +63,6 @@ GameObject* PanelTemplates::BuildRewardChestMore() {
     GameObject* root;
     auto* panel = PanelKit::Root<PanelRewardChestMore>("PanelRewardChestMore", root);
     Transform* win = ChestView(panel, root, "@reward.chest_more");
-    GameObject* buttons = GameObject::Create("Buttons", win);
-    panel->btnClose = PanelKit::Button(buttons->transform(), "BtnCollect", "pnl_btn_green", "@reward.get", 440, 140,
-                                       {0, -320, 0}, 3);
-    panel->widButtons = buttons;
+    panel->widButtons = PanelKit::CollectRow(panel, win);
     return root;
 }

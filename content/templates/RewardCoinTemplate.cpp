@@ -17,9 +17,6 @@ GameObject* PanelTemplates::BuildRewardCoin() {
     PanelKit::Glow(win, 520, {0, 90, 0}, 1);
     PanelKit::Sprite(win, "Icon", "SkillCoin", 240, 240, {0, 90, 0}, 2, false, PanelKit::kGameAtlas);
     panel->lblAmount = PanelKit::Label(win, "Amount", "+0", 96, {0, -130, 0}, 3, PanelKit::Brown());
-    GameObject* buttons = GameObject::Create("Buttons", win);
-    panel->btnClose = PanelKit::Button(buttons->transform(), "BtnCollect", "pnl_btn_green", "@reward.get", 440, 140,
-                                       {0, -320, 0}, 3);
-    panel->widButtons = buttons;
+    panel->widButtons = PanelKit::CollectRow(panel, win);
     return root;
 }

@@ -37,54 +37,29 @@ Request* RequestManager::GetBundle(const std::string& url, int32_t version, Requ
     return req;
 }
 
-void RequestManager::GetByte(const std::string& url, Request::ByteCallback s, Failure f, Confirm r) {
-    GetByte(M::Get, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
+template <Kind K, class Callback>
+void RequestManager::Fetch<K, Callback>::operator()(const std::string& url, Callback s, Failure f, Confirm r) const {
+    (*this)(M::Get, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
 }
-void RequestManager::GetByte(Method method, const std::string& url, Request::ByteCallback s, Failure f, Confirm r) {
-    GetByte(method, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
+template <Kind K, class Callback>
+void RequestManager::Fetch<K, Callback>::operator()(Method method, const std::string& url, Callback s, Failure f,
+                                                    Confirm r) const {
+    (*this)(method, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
 }
-void RequestManager::GetByte(Method method, const std::string& url, Form data, Request::ByteCallback s, Failure f,
-                             Confirm r) {
-    GetByte(method, url, std::move(data), 0, std::move(s), std::move(f), std::move(r));
+template <Kind K, class Callback>
+void RequestManager::Fetch<K, Callback>::operator()(Method method, const std::string& url, Form data, Callback s,
+                                                    Failure f, Confirm r) const {
+    (*this)(method, url, std::move(data), 0, std::move(s), std::move(f), std::move(r));
 }
-void RequestManager::GetByte(Method method, const std::string& url, Form data, int32_t retry,
-                             Request::ByteCallback s, Failure f, Confirm r) {
-    Make({Kind::Byte, method, url, std::move(data), std::nullopt, false, retry}, std::move(r), std::move(f),
-         std::move(s));
-}
-
-void RequestManager::GetTexture(const std::string& url, Request::TextureCallback s, Failure f, Confirm r) {
-    GetTexture(M::Get, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetTexture(Method method, const std::string& url, Request::TextureCallback s, Failure f,
-                                Confirm r) {
-    GetTexture(method, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetTexture(Method method, const std::string& url, Form data, Request::TextureCallback s,
-                                Failure f, Confirm r) {
-    GetTexture(method, url, std::move(data), 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetTexture(Method method, const std::string& url, Form data, int32_t retry,
-                                Request::TextureCallback s, Failure f, Confirm r) {
-    Make({Kind::Texture, method, url, std::move(data), std::nullopt, false, retry}, std::move(r), std::move(f),
-         std::move(s));
+template <Kind K, class Callback>
+void RequestManager::Fetch<K, Callback>::operator()(Method method, const std::string& url, Form data, int32_t retry,
+                                                    Callback s, Failure f, Confirm r) const {
+    Make({K, method, url, std::move(data), std::nullopt, false, retry}, std::move(r), std::move(f), std::move(s));
 }
 
-void RequestManager::GetText(const std::string& url, Request::TextCallback s, Failure f, Confirm r) {
-    GetText(M::Get, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetText(Method method, const std::string& url, Request::TextCallback s, Failure f, Confirm r) {
-    GetText(method, url, nullptr, 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetText(Method method, const std::string& url, Form data, Request::TextCallback s, Failure f,
-                             Confirm r) {
-    GetText(method, url, std::move(data), 0, std::move(s), std::move(f), std::move(r));
-}
-void RequestManager::GetText(Method method, const std::string& url, Form data, int32_t retry,
-                             Request::TextCallback s, Failure f, Confirm r) {
-    Make({Kind::Text, method, url, std::move(data), std::nullopt, false, retry}, std::move(r), std::move(f),
-         std::move(s));
-}
+template struct RequestManager::Fetch<Kind::Byte, Request::ByteCallback>;
+template struct RequestManager::Fetch<Kind::Texture, Request::TextureCallback>;
+template struct RequestManager::Fetch<Kind::Text, Request::TextCallback>;
 
 void RequestManager::GetJson(const std::string& url, Request::JsonCallback s, Failure f, Confirm r) {
     GetJson(M::Post, url, nullptr, std::nullopt, false, 0, std::move(s), std::move(f), std::move(r));

@@ -30,29 +30,21 @@ public:
     static Request* GetBundle(const std::string& url, int32_t version, Request::ByteCallback s = {}, Failure f = {},
                               Confirm r = {});
 
-    static void GetByte(const std::string& url, Request::ByteCallback s = {}, Failure f = {}, Confirm r = {});
-    static void GetByte(Method method, const std::string& url, Request::ByteCallback s = {}, Failure f = {},
-                        Confirm r = {});
-    static void GetByte(Method method, const std::string& url, Form data, Request::ByteCallback s = {},
-                        Failure f = {}, Confirm r = {});
-    static void GetByte(Method method, const std::string& url, Form data, int32_t retry, Request::ByteCallback s = {},
-                        Failure f = {}, Confirm r = {});
-
-    static void GetTexture(const std::string& url, Request::TextureCallback s = {}, Failure f = {}, Confirm r = {});
-    static void GetTexture(Method method, const std::string& url, Request::TextureCallback s = {}, Failure f = {},
-                           Confirm r = {});
-    static void GetTexture(Method method, const std::string& url, Form data, Request::TextureCallback s = {},
-                           Failure f = {}, Confirm r = {});
-    static void GetTexture(Method method, const std::string& url, Form data, int32_t retry,
-                           Request::TextureCallback s = {}, Failure f = {}, Confirm r = {});
-
-    static void GetText(const std::string& url, Request::TextCallback s = {}, Failure f = {}, Confirm r = {});
-    static void GetText(Method method, const std::string& url, Request::TextCallback s = {}, Failure f = {},
-                        Confirm r = {});
-    static void GetText(Method method, const std::string& url, Form data, Request::TextCallback s = {},
-                        Failure f = {}, Confirm r = {});
-    static void GetText(Method method, const std::string& url, Form data, int32_t retry, Request::TextCallback s = {},
-                        Failure f = {}, Confirm r = {});
+    // The byte, texture and text requests take the same four forms and differ only in the kind of
+    // reply. A call without a method is a Get, one without a form sends none, and one without a
+    // retry limit has a limit of 0.
+    template <Request::ResponseType K, class Callback>
+    struct Fetch {
+        void operator()(const std::string& url, Callback s = {}, Failure f = {}, Confirm r = {}) const;
+        void operator()(Method method, const std::string& url, Callback s = {}, Failure f = {}, Confirm r = {}) const;
+        void operator()(Method method, const std::string& url, Form data, Callback s = {}, Failure f = {},
+                        Confirm r = {}) const;
+        void operator()(Method method, const std::string& url, Form data, int32_t retry, Callback s = {},
+                        Failure f = {}, Confirm r = {}) const;
+    };
+    static constexpr Fetch<Request::ResponseType::Byte, Request::ByteCallback> GetByte{};
+    static constexpr Fetch<Request::ResponseType::Texture, Request::TextureCallback> GetTexture{};
+    static constexpr Fetch<Request::ResponseType::Text, Request::TextCallback> GetText{};
 
     static void GetJson(const std::string& url, Request::JsonCallback s = {}, Failure f = {}, Confirm r = {});
     static void GetJson(const std::string& url, Form data, Request::JsonCallback s = {}, Failure f = {},

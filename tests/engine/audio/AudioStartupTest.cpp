@@ -14,33 +14,20 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "RecordingAudio.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-SoundClip Clip(const std::string& name, double seconds) {
-    SoundClip c;
-    c.name = name;
-    c.sampleRate = 1000;
-    c.samples.assign(static_cast<size_t>(std::lround(seconds * 1000)), 0);
-    return c;
-}
-
-class AudioStartup : public ::testing::Test {
+class AudioStartup : public RecordingAudio {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        auto r = std::make_unique<RecordingBackend>();
-        first = r.get();
-        audio = &AudioSystem::Install(std::move(r));
-        audio->AddCategory("SFX");
-        audio->AddCategory("BGM");
+        RecordingAudio::SetUp();
+        first = rec;
     }
-    void TearDown() override { Log::SetEcho(true); }
-    World world;
-    AudioSystem* audio = nullptr;
+    // The back-end installed at set-up, before any later one.
     RecordingBackend* first = nullptr;
 };
 

@@ -8,38 +8,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "RecordingAudio.h"
 
 using namespace Engine;
 
 namespace {
 
-// A clip of the given length; its samples do not matter to the recording back-end.
-SoundClip Clip(const std::string& name, double seconds) {
-    SoundClip c;
-    c.name = name;
-    c.sampleRate = 1000;
-    c.samples.assign(static_cast<size_t>(std::lround(seconds * 1000)), 0);
-    return c;
-}
-
 constexpr float kFrame = 1.0f / 50.0f;  // exact in binary steps of the clock are not needed
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public RecordingAudio {
 protected:
     void SetUp() override {
-        Log::SetEcho(false);
-        auto r = std::make_unique<RecordingBackend>();
-        rec = r.get();
-        audio = &AudioSystem::Install(std::move(r));
-        audio->AddCategory("SFX", 1.0f);
-        audio->AddCategory("BGM", 1.0f);
+        RecordingAudio::SetUp();
         audio->AddItem("SFX", "SFX_drop", Clip("SFX_drop", 0.25));
         audio->AddItem("SFX", "SFX_coin", Clip("SFX_coin", 0.5), {0.5f, false});
         audio->AddItem("BGM", "BGM_a", Clip("BGM_a", 4.0), {1.0f, true});
         audio->AddItem("BGM", "BGM_b", Clip("BGM_b", 4.0), {1.0f, true});
     }
-    void TearDown() override { Log::SetEcho(true); }
-
     // Volume the mixer was last given for the only playing voice of a clip (-1: none playing).
     float VolumeOf(const std::string& clip) const {
         auto v = rec->VoicesOf(clip);
@@ -54,10 +39,6 @@ protected:
     void Seconds(float s) {
         for (int i = 0, n = static_cast<int>(std::lround(s / kFrame)); i < n; ++i) world.Step(kFrame);
     }
-
-    World world;
-    RecordingBackend* rec = nullptr;
-    AudioSystem* audio = nullptr;
 };
 
 TEST_F(AudioTest, MusicFadesOutWhileTheNewOneStarts) {

@@ -16,21 +16,19 @@
 #include "engine/device/UrlLauncher.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UIPanel.h"
-#include "engine/widgets/UIRoot.h"
 #include "game/app/G.h"
 #include "game/data/GameData.h"
 #include "screens/base/PanelBase.h"
+#include "screens/common/HeadlessNavigator.h"
 #include "services/analytics/AnalyticControl.h"
 #include "services/analytics/AnalyticsLines.h"
 #include "ui/localisation/LanguageSettings.h"
-#include "ui/navigation/UINavigationController.h"
 #include "ui/scenes/SceneInfos.h"
 
 // A world with the menu templates and the language pack, one navigator over a plain root panel,
 // an empty preference store, recorded haptics, opened addresses and analytics lines.
-class MenuWorld : public AnalyticsLinesTest {
+class MenuWorld : public HeadlessNavigator<AnalyticsLinesTest> {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr const char* kTitleScene = "MenuTestTitle";
 
     void SetUp() override {
@@ -50,7 +48,7 @@ protected:
             return true;
         });
         G::isPaused = false;
-        BuildUi();
+        BuildUi(false);
     }
     void TearDown() override {
         world.reset();
@@ -59,26 +57,10 @@ protected:
         AnalyticsLinesTest::TearDown();
     }
 
-    void BuildUi() {
-        Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot");
-        uiRoot->SetActive(false);
-        uiRoot->AddComponent<Engine::UIRoot>();
-        nav = uiRoot->AddComponent<Tavix::UINavigationController>();
-        Engine::GameObject* root = Engine::GameObject::Create("Root", uiRoot->transform());
-        root->AddComponent<Engine::UIPanel>();
-        root->AddComponent<PanelBase>();
-        uiRoot->SetActive(true);
-        Frame();
-    }
-
-    void Frame() { world->Step(kFrame); }
-    void Run(float seconds) { world->Steps(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
     // Pushes a panel and lets it open (its buttons are bound once it has).
     template <class T>
     T* Open(const std::string& key) {
-        auto* p = dynamic_cast<T*>(nav->PushPanel(key));
-        EXPECT_NE(p, nullptr) << key;
+        T* p = Push<T>(key);
         Run(0.5f);
         return p;
     }
@@ -87,6 +69,7 @@ protected:
         Tavix::UIPanelController* top = nav->topPanel();
         if (top->CanGoBack()) top->GoBack();
     }
+    // Takes the button's handle, so a destroyed button counts as none.
     static void Click(const Engine::Ref<Engine::UIButton>& b) {
         ASSERT_TRUE(b) << "no button";
         b->OnClick();
@@ -106,8 +89,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<Engine::World> world;
-    Tavix::UINavigationController* nav = nullptr;
     std::shared_ptr<Engine::RecordingHaptics> haptics;
     std::vector<std::string> opened;
 };

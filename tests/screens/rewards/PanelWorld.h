@@ -4,10 +4,6 @@
 // when the test says.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,15 +19,12 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UILabel.h"
-#include "engine/widgets/UIPanel.h"
-#include "engine/widgets/UIRoot.h"
 #include "game/app/G.h"
 #include "game/data/GameData.h"
-#include "screens/base/PanelBase.h"
+#include "screens/common/HeadlessNavigator.h"
 #include "services/ads/AdControl.h"
 #include "services/analytics/AnalyticControl.h"
 #include "services/analytics/AnalyticsLines.h"
-#include "ui/navigation/UINavigationController.h"
 
 // The ad network: a shown video waits for Answer; a cancel drops it.
 class ScriptedAds : public Tavix::AdServiceImpl {
@@ -57,17 +50,11 @@ public:
     }
 };
 
-class PanelWorld : public AnalyticsLinesTest {
+class PanelWorld : public HeadlessNavigator<AnalyticsLinesTest> {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         AnalyticsLinesTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("panels_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = FreshTestFolder("panels");
         OpenStore();
         Engine::Network::OverrideReachable(true);
         world = std::make_unique<Engine::World>();
@@ -79,7 +66,7 @@ protected:
         ads = fake.get();
         Tavix::AdControl::instance()->impl = std::move(fake);
         G::isOpenedAds = false;
-        BuildUi();
+        BuildUi(true);
         NewLines();
     }
     void TearDown() override {
@@ -99,53 +86,14 @@ protected:
 
     // Runs work in a child process killed right after it; answers what the next start reads.
     std::unique_ptr<GameData> RunKilled(const std::function<void()>& work) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            work();
-            ::raise(SIGKILL);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        RunInKilledChild(work);
         Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
         OpenStore();
         return GameData::LoadDetached();
     }
 
-    void BuildUi() {
-        Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot");
-        uiRoot->SetActive(false);
-        uiRoot->AddComponent<Engine::UIRoot>();
-        nav = uiRoot->AddComponent<Tavix::UINavigationController>();
-        Engine::GameObject* root = Engine::GameObject::Create("Root", uiRoot->transform());
-        root->AddComponent<Engine::UIPanel>();
-        root->AddComponent<PanelBase>();
-        Engine::GameObject* blocker = Engine::GameObject::Create("Blocker", uiRoot->transform());
-        nav->blockerPanel = Engine::Ref<Engine::UIPanel>(blocker->AddComponent<Engine::UIPanel>());
-        blocker->SetActive(false);
-        uiRoot->SetActive(true);
-        Frame();
-    }
-
-    void Frame() { world->Step(kFrame); }
-    void Run(float seconds) { world->Steps(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
-    // Pushes a panel without letting it open.
-    template <class T>
-    T* Push(const std::string& key) {
-        auto* p = dynamic_cast<T*>(nav->PushPanel(key));
-        EXPECT_NE(p, nullptr) << key;
-        return p;
-    }
     // Lets a pushed panel open (its buttons are bound once it has).
     void Opened() { Run(0.6f); }
-    static void Click(Engine::UIButton* b) {
-        ASSERT_NE(b, nullptr) << "no button";
-        b->OnClick();
-    }
-    Tavix::UIPanelController* Top() const { return nav->panels.empty() ? nullptr : nav->panels.back().get(); }
-    std::string TopType() const { return Top() ? Top()->panelType : std::string(); }
 
     // Adds a close handler with one parameter, as an opener does; it records the result.
     template <class T>
@@ -182,8 +130,6 @@ protected:
         return c && c->gameObject()->activeInHierarchy();
     }
 
-    std::unique_ptr<Engine::World> world;
     std::filesystem::path dir;
-    Tavix::UINavigationController* nav = nullptr;
     ScriptedAds* ads = nullptr;
 };

@@ -4,10 +4,6 @@
 // from the file, and a stand-in rewarded video that ends as the test says.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,16 +20,15 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UIPanel.h"
-#include "engine/widgets/UIRoot.h"
 #include "engine/widgets/UIWidget.h"
 #include "game/achievements/AchieveHelper.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataHooks.h"
 #include "screens/base/PanelBase.h"
+#include "screens/common/HeadlessNavigator.h"
 #include "services/achievements/AchieveControl.h"
 #include "services/achievements/AchieveStore.h"
 #include "ui/navigation/PanelPrefabs.h"
-#include "ui/navigation/UINavigationController.h"
 
 // Stands in for the rewarded video: closes as soon as it has opened, earned or not.
 class StandInVideo : public PanelBase {
@@ -43,17 +38,11 @@ public:
     void OnBeforeClosing() override { SetCloseResult(earned); }
 };
 
-class MetaWorld : public ::testing::Test {
+class MetaWorld : public HeadlessNavigator<> {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         Engine::Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("meta_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = FreshTestFolder("meta");
         Open();
         Engine::Network::OverrideReachable(true);
         StandInVideo::earned = true;
@@ -72,7 +61,7 @@ protected:
         PanelTemplates::Register();
         MetaTemplates::Register();
         LoadData();
-        BuildUi();
+        BuildUi(true);
     }
     void TearDown() override {
         world.reset();
@@ -101,53 +90,22 @@ protected:
     // Runs `work` in a child process that is killed right after it; then the next start.
     void RunKilled(const std::function<void()>& work) {
         Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
-        pid_t pid = ::fork();
-        if (pid == 0) {
+        RunInKilledChild([&] {
             Open();
             LoadData();
             work();
-            ::raise(SIGKILL);
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        });
         Open();
         LoadData();
     }
 
-    void BuildUi() {
-        Engine::GameObject* uiRoot = Engine::GameObject::Create("UIRoot");
-        uiRoot->SetActive(false);
-        uiRoot->AddComponent<Engine::UIRoot>();
-        nav = uiRoot->AddComponent<Tavix::UINavigationController>();
-        Engine::GameObject* root = Engine::GameObject::Create("Root", uiRoot->transform());
-        root->AddComponent<Engine::UIPanel>();
-        root->AddComponent<PanelBase>();
-        Engine::GameObject* blocker = Engine::GameObject::Create("Blocker", uiRoot->transform());
-        nav->blockerPanel = Engine::Ref<Engine::UIPanel>(blocker->AddComponent<Engine::UIPanel>());
-        blocker->SetActive(false);
-        uiRoot->SetActive(true);
-        Frame();
-    }
-
-    void Frame() { world->Step(kFrame); }
-    void Run(float seconds) { world->Steps(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
     // Pushes a panel and lets it open (its buttons are bound once it has).
     template <class T>
     T* Open(const std::string& key) {
-        auto* p = dynamic_cast<T*>(nav->PushPanel(key));
-        EXPECT_NE(p, nullptr) << key;
+        T* p = Push<T>(key);
         Run(0.6f);
         return p;
     }
-    static void Click(Engine::UIButton* b) {
-        ASSERT_NE(b, nullptr) << "no button";
-        b->OnClick();
-    }
-    Tavix::UIPanelController* Top() const { return nav->panels.empty() ? nullptr : nav->panels.back().get(); }
-    std::string TopType() const { return Top() ? Top()->panelType : std::string(); }
     // Lets the top panel finish its opening (and any coin burst), closes it by its back action
     // and lets it go.
     void CloseTop() {
@@ -156,7 +114,5 @@ protected:
         Run(1.0f);
     }
 
-    std::unique_ptr<Engine::World> world;
     std::filesystem::path dir;
-    Tavix::UINavigationController* nav = nullptr;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,6 +269,49 @@ TEST_F(RequestServiceTest, KillEndsARequestInFlightWithoutCallbacks) {
     EXPECT_EQ(out.answers(), 0);
     EXPECT_EQ(LiveRequests(), 0);
     EXPECT_EQ(attempt->response().result, Engine::HttpResult::Aborted);
+}
+
+// The byte, texture and text forms share one definition: each form fills in what it leaves out
+// (a Get, no form, a retry limit of 0), a form makes a Post, and the reply is of the form's kind.
+TEST_F(RequestTest, ByteTextureAndTextFormsFillInWhatTheyLeaveOut) {
+    using M = Request::HttpMethod;
+    const std::string url = "http://127.0.0.1:9/none";
+    auto form = std::make_shared<Engine::HttpForm>();
+    struct Row {
+        const char* what;
+        std::function<void()> call;
+        Kind kind;
+        M method;
+        bool withForm;
+        int32_t retry;
+    };
+    const Row rows[] = {
+        {"byte, address only", [&] { RequestManager::GetByte(url); }, Kind::Byte, M::Get, false, 0},
+        {"byte, method", [&] { RequestManager::GetByte(M::Post, url); }, Kind::Byte, M::Post, false, 0},
+        {"texture, form", [&] { RequestManager::GetTexture(M::Get, url, form); }, Kind::Texture, M::Post, true, 0},
+        {"texture, retry", [&] { RequestManager::GetTexture(M::Get, url, nullptr, 4); }, Kind::Texture, M::Get, false, 4},
+        {"text, address only", [&] { RequestManager::GetText(url); }, Kind::Text, M::Get, false, 0},
+        {"text, form and retry", [&] { RequestManager::GetText(M::Get, url, form, 2); }, Kind::Text, M::Post, true, 2},
+    };
+    std::set<Request*> earlier;  // killed ones stay until the end of the frame
+    for (const Row& row : rows) {
+        row.call();
+        std::vector<Request*> made;
+        for (Request* r : world.FindObjectsOfType<Request>(true))
+            if (earlier.insert(r).second) made.push_back(r);
+        ASSERT_EQ(made.size(), 1u) << row.what;
+        const Request& r = *made[0];
+        EXPECT_EQ(r.responseType, row.kind) << row.what;
+        EXPECT_EQ(r.method, row.method) << row.what;
+        EXPECT_EQ(r.formData != nullptr, row.withForm) << row.what;
+        EXPECT_EQ(r.retryLimit, row.retry) << row.what;
+        EXPECT_EQ(r.url, url) << row.what;
+        EXPECT_EQ(r.onSuccess.index(), static_cast<size_t>(row.kind == Kind::Byte      ? 1
+                                                           : row.kind == Kind::Texture ? 2
+                                                                                       : 3))
+            << row.what;
+        made[0]->Kill();
+    }
 }
 
 TEST_F(RequestServiceTest, LatencyRecordsJoinWithAtAndEmptyTheList) {

@@ -26,6 +26,7 @@
 #include "ui/animation/SpriteObject.h"
 #include "ui/effects/SpriteOutlineDetail.h"
 #include "ui/widgets/UIParticleWidget.h"
+#include "PixelView.h"
 
 using namespace Tavix;
 using Engine::Color;
@@ -34,22 +35,6 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 namespace {
-
-std::shared_ptr<Engine::Sprite> SolidSprite(int w, int h, Color32 c, float ppu) {
-    auto s = std::make_shared<Engine::Sprite>();
-    s->texture = std::make_shared<Engine::Texture>(w, h, c);
-    s->rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-    s->pixelsPerUnit = ppu;
-    return s;
-}
-
-Engine::SpriteRenderer* SpriteAt(const char* name, Color32 c, Vector3 pos = {}) {
-    auto* go = GameObject::Create(name);
-    go->transform()->position(pos);
-    auto* r = go->AddComponent<Engine::SpriteRenderer>();
-    r->sprite = SolidSprite(10, 10, c, 10);  // one world unit
-    return r;
-}
 
 TEST(SpriteFlashTest, AmountFadesPerFrameAndEndsAtZero) {
     struct Row {
@@ -167,19 +152,8 @@ TEST(SpriteOutlineDetailTest, SharedMaterialWithPerRendererSizeAndColour) {
 TEST(SpriteEffectPixels, FlashAndOutlineDraw) {
     Engine::World world;
     Engine::Display display(TestSupport::SoftwareBackend(64, 64));
-    auto* camGo = GameObject::Create("camera");
-    camGo->transform()->position({0, 0, -10});
-    auto* cam = camGo->AddComponent<Engine::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = Color::black();
-    cam->targetTexture = std::make_shared<Engine::RenderTexture>(100, 100);
-    auto at = [&](int x, int y) {
-        auto& b = display.backend();
-        b.SetTarget(cam->targetTexture.get());
-        Color32 c = b.ReadPixels({x, y, 1, 1}).GetPixel(0, 0);
-        b.SetTarget(nullptr);
-        return c;
-    };
+    Engine::Camera* cam = PixelCamera();
+    auto at = [&](int x, int y) { return PixelAt(display, cam, x, y); };
 
     auto* red = SpriteAt("red", Color32(255, 0, 0, 255), {-2, 0, 0});
     auto* flash = red->gameObject()->AddComponent<SpriteFlash>();
@@ -288,10 +262,7 @@ TEST_F(Outline3DTest, CommandBufferOnTheCameraWhileEnabled) {
 
 TEST_F(Outline3DTest, BufferRunsAfterTheWorldAndLaysTheSilhouettesOver) {
     Engine::Display display(TestSupport::SoftwareBackend(64, 64));
-    camGo->transform()->position({0, 0, -10});
-    camera->orthographicSize = 5;
-    camera->backgroundColor = Color::black();
-    camera->targetTexture = std::make_shared<Engine::RenderTexture>(100, 100);
+    AimForPixels(camera);
     auto* red = SpriteAt("red", Color32(255, 0, 0, 255));
     SpriteAt("other", Color32(255, 0, 0, 255), {3, 0, 0});
     outline->meshMaterial = std::make_shared<Engine::Material>(
@@ -302,11 +273,8 @@ TEST_F(Outline3DTest, BufferRunsAfterTheWorldAndLaysTheSilhouettesOver) {
     Outline3D::AddRenderer(red);
     Outline3D::Rebuild(false);
     world.Step(0.0f);
-    auto& b = display.backend();
-    b.SetTarget(camera->targetTexture.get());
-    Color32 over = b.ReadPixels({50, 50, 1, 1}).GetPixel(0, 0);
-    Color32 other = b.ReadPixels({80, 50, 1, 1}).GetPixel(0, 0);
-    b.SetTarget(nullptr);
+    Color32 over = PixelAt(display, camera, 50, 50);
+    Color32 other = PixelAt(display, camera, 80, 50);
     EXPECT_EQ(over, Color32(0, 255, 0, 255));   // white silhouette through the green effect
     EXPECT_EQ(other, Color32(255, 0, 0, 255));  // not a target: untouched
 }

@@ -15,6 +15,7 @@
 #include "support/SoftwareBackend.h"
 #include "ui/effects/MaterialCacheManager.h"
 #include "ui/effects/MaterialExtension.h"
+#include "PixelView.h"
 
 using namespace Tavix;
 using Engine::Color;
@@ -177,28 +178,9 @@ TEST_F(MaterialCacheTest, EntriesFollowObjectIdsNotAddresses) {
 TEST(MaterialCachePixels, GrayMaterialDrawsGrey) {
     Engine::World world;
     Engine::Display display(TestSupport::SoftwareBackend(64, 64));
-    auto* camGo = GameObject::Create("camera");
-    camGo->transform()->position({0, 0, -10});
-    auto* cam = camGo->AddComponent<Engine::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = Color::black();
-    cam->targetTexture = std::make_shared<Engine::RenderTexture>(100, 100);
-
-    auto sprite = std::make_shared<Engine::Sprite>();
-    sprite->texture = std::make_shared<Engine::Texture>(10, 10, Engine::Color32(255, 0, 0, 255));
-    sprite->rect = {0, 0, 10, 10};
-    sprite->pixelsPerUnit = 10;
-    auto* go = GameObject::Create("red");
-    auto* r = go->AddComponent<Engine::SpriteRenderer>();
-    r->sprite = sprite;
-
-    auto read = [&] {
-        auto& b = display.backend();
-        b.SetTarget(cam->targetTexture.get());
-        Engine::Color32 c = b.ReadPixels({50, 50, 1, 1}).GetPixel(0, 0);
-        b.SetTarget(nullptr);
-        return c;
-    };
+    Engine::Camera* cam = PixelCamera();
+    GameObject* go = SpriteAt("red", Engine::Color32(255, 0, 0, 255))->gameObject();
+    auto read = [&] { return PixelAt(display, cam, 50, 50); };
     world.Step(0.016f);
     EXPECT_EQ(read(), Engine::Color32(255, 0, 0, 255));
 
