@@ -141,6 +141,9 @@ void World::Steps(int n, float dt) {
 }
 
 void World::Impl::RunStarts() {
+    if (startsCheckedAt == structureVersion) return;
+    // What a Start changes is seen by the next frame's pass.
+    startsCheckedAt = structureVersion;
     for (size_t i = 0; i < behaviours.size(); ++i) {
         Component* c = behaviours[i];
         if (c && !c->started_ && c->isActiveAndEnabled()) {

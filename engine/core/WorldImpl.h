@@ -48,6 +48,9 @@ struct World::Impl {
     // Type searches' cached answers by type slot, valid while structureVersion is unchanged.
     uint64_t structureVersion = 1;
     std::vector<TypeList> typeLists;
+    // The structure the last start pass saw: until it changes, no component can have become
+    // ready to start (added, activated or enabled), so the pass is skipped.
+    uint64_t startsCheckedAt = 0;
 
     // Clock.
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
