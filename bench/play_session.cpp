@@ -103,6 +103,8 @@ void BM_PlaySession(benchmark::State& state) {
     ms.reserve(kFrames);
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
     double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
+    double anonMinute = 0, anonHalf = 0;  // the private part of it (the rest is code and files read)
+    double heapMinute = 0, textMinute = 0;
     double textStart = 0;                // bytes of cached text pictures at the first frame
     const double rssStart = ResidentMb();
     const double anonStart = StatusMb("RssAnon:");
@@ -130,9 +132,17 @@ void BM_PlaySession(benchmark::State& state) {
             // every few seconds, in the frame's own time.
             if (f % kReleaseFrames == kReleaseFrames - 1) WorldLoop::ReleaseFreeMemory();
             ms.push_back(ThreadCpuMs() - t0);
-            if (f == 60 * 60) rssMinute = ResidentMb();
+            if (f == 60 * 60) {
+                rssMinute = ResidentMb();
+                anonMinute = StatusMb("RssAnon:");
+                heapMinute = Heap().used;
+                textMinute = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
+            }
             if (f == 0) textStart = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
-            if (f == kFrames / 2) rssHalf = ResidentMb();
+            if (f == kFrames / 2) {
+                rssHalf = ResidentMb();
+                anonHalf = StatusMb("RssAnon:");
+            }
         }
     }
     std::sort(ms.begin(), ms.end());
@@ -148,13 +158,17 @@ void BM_PlaySession(benchmark::State& state) {
     state.counters["rss_end_mb"] = ResidentMb();
     state.counters["text_cache_mb"] = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
     state.counters["text_cache_start_mb"] = textStart;
+    state.counters["text_cache_1min_mb"] = textMinute;
     state.counters["text_cache_entries"] = static_cast<double>(display.texts().size());
     state.counters["rss_1min_mb"] = rssMinute;
     state.counters["rss_5min_mb"] = rssHalf;
     // Where it goes: private pages, the allocator's live blocks and its free space.
     state.counters["anon_start_mb"] = anonStart;
+    state.counters["anon_1min_mb"] = anonMinute;
+    state.counters["anon_5min_mb"] = anonHalf;
     state.counters["anon_end_mb"] = StatusMb("RssAnon:");
     state.counters["heap_start_mb"] = heapStart.used;
+    state.counters["heap_1min_mb"] = heapMinute;
     state.counters["heap_end_mb"] = Heap().used;
     state.counters["heap_free_start_mb"] = heapStart.free;
     state.counters["heap_free_end_mb"] = Heap().free;
