@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSynth.h"
+#include "game/environment/GameEnvironment.h"
 
 using Engine::SoundClip;
 using Engine::SoundSynth;
@@ -19,13 +19,6 @@ using Wave = Engine::SoundSynth::Wave;
 namespace {
 
 float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
-
-// The id (and clip name) of merge sound n: SFX_merge01 to SFX_merge15.
-std::string MergeId(int n) {
-    char id[24];
-    std::snprintf(id, sizeof id, "SFX_merge%02d", n);
-    return id;
-}
 
 SoundClip BlockDrop() {
     return SoundSynth(0.22f)
@@ -139,7 +132,7 @@ SoundClip Merge(int n) {
         .Tone(Wave::Sine, f * 0.7f, f, 0, 0.05f, 0.45f, {0.002f, 0.02f})
         .Tone(Wave::Triangle, f, f, 0.03f, 0.3f, 0.55f, {0.003f, 0.25f})
         .Tone(Wave::Sine, f * 2.0f, f * 2.0f, 0.03f, 0.22f, 0.18f, {0.003f, 0.2f})
-        .Build(MergeId(n), 0.7f);
+        .Build(GameEnvironment::MergeSoundId(n), 0.7f);
 }
 
 struct Effect {
@@ -161,7 +154,7 @@ const std::vector<Effect>& Effects() {
             {"SFX_vfx_mergeup_explode", MergeUpExplode},
             {"SFX_button", Button},
         };
-        for (int n = 1; n <= 15; ++n) t.push_back({MergeId(n), [n] { return Merge(n); }});
+        for (int n = 1; n <= 15; ++n) t.push_back({GameEnvironment::MergeSoundId(n), [n] { return Merge(n); }});
         return t;
     }();
     return table;

@@ -132,11 +132,14 @@ void GameEnvironment::UpdateCombo() {
 
 int GameEnvironment::GetComboVFX() const { return comboCount < comboMin ? std::max(1, comboCount) : comboMin; }
 
-std::string GameEnvironment::GetComboSFX() const {
-    int n = std::clamp(comboCount, comboSfxRangeMin, std::max(comboSfxRangeMin, comboSfxRangeMax));
+std::string GameEnvironment::MergeSoundId(int n) {
     char name[24];
     std::snprintf(name, sizeof name, "SFX_merge%02d", n);
     return name;
+}
+
+std::string GameEnvironment::GetComboSFX() const {
+    return MergeSoundId(std::clamp(comboCount, comboSfxRangeMin, std::max(comboSfxRangeMin, comboSfxRangeMax)));
 }
 
 void GameEnvironment::StartChestTime(bool forceRestart) {

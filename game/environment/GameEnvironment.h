@@ -131,6 +131,8 @@ public:
     void IncrCombo() { ++comboCount; }
     void UpdateCombo();
     int GetComboVFX() const;
+    // The id (and clip name) of merge sound n: "SFX_merge01" and on.
+    static std::string MergeSoundId(int n);
     std::string GetComboSFX() const;
     bool CanSpawnLevelUpTop() const { return comboCount >= comboLevelUpTopMin; }
 
