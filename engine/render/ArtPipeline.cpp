@@ -135,7 +135,6 @@ json SpriteToJson(const Sprite& s) {
             {"pixelsPerUnit", s.pixelsPerUnit}};
 }
 
-
 // A cached atlas: its sprites at once, its pixels from the picture file only once they are first
 // drawn or read, so an atlas loaded but never shown (the backgrounds of other themes) costs no
 // pixels. A picture that turns out unreadable then is drawn again from the sources by redraw.

@@ -120,9 +120,10 @@ std::shared_ptr<Atlas> Atlas::Pack(const std::string& name, std::vector<AtlasInp
 
     // Every page width (in steps of four) up to maxSize is tried and the smallest page kept: the
     // software renderer needs no power-of-two sizes, and a page's empty corners cost memory.
-    int widest = 0, oneRow = padding;
+    int widest = 0, tallest = 0, oneRow = padding;
     for (auto& i : inputs) {
         widest = std::max(widest, i.image.width());
+        tallest = std::max(tallest, i.image.height());
         oneRow += i.image.width() + padding;
     }
     std::vector<Placement> places, tried;
@@ -143,7 +144,9 @@ std::shared_ptr<Atlas> Atlas::Pack(const std::string& name, std::vector<AtlasInp
                 height = ph;
                 places = tried;
             }
-            if (w >= oneRow) break;  // all in one row: wider pages only leave more room empty
+            // All in one row, or a page this wide and only as tall as the tallest picture would
+            // already be larger: wider pages cannot do better.
+            if (w >= oneRow || static_cast<long long>(w) * (tallest + 2 * padding) >= best) break;
         }
     }
     if (best < 0)

@@ -38,8 +38,8 @@ public:
     // Adds (or replaces) a sprite over an area of the texture; its texture is set to the atlas's.
     void AddSprite(std::shared_ptr<Sprite> sprite);
 
-    // Packs pictures into one texture (tallest first, on a skyline) with padding pixels between
-    // them, in the smallest page of at most maxSize x maxSize. Raises RenderError when
+    // Packs pictures into one texture (on a skyline, tallest or widest first, whichever packs
+    // tighter) with padding pixels between them, in the smallest page of at most maxSize x maxSize. Raises RenderError when
     // they do not fit or two share a name. Sprite pixelsPerUnit is multiplied by pixelScale.
     static std::shared_ptr<Atlas> Pack(const std::string& name, std::vector<AtlasInput> inputs,
                                        float pixelScale = 1, int padding = 2, int maxSize = 4096);
