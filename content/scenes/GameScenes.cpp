@@ -49,8 +49,7 @@ void BuildGame() {
     auto* env = board->GetComponent<GameEnvironment>();
     if (auto* boardCam = board->GetComponentInChildren<Camera>(true)) boardCam->cullingMask &= ~(1u << kUi);
 
-    GameObject* uiRoot;
-    auto* nav = SceneRoot::Build(uiRoot, [](Camera& cam) {
+    auto [uiRoot, nav] = SceneRoot::Build([](Camera& cam) {
         // Drawn after the board's camera, over its picture.
         cam.clearFlags = CameraClearFlags::Nothing;
         cam.depth = 1;

@@ -13,8 +13,8 @@
 
 using namespace Engine;
 
-Tavix::UINavigationController* SceneRoot::Build(GameObject*& uiRoot, const std::function<void(Camera&)>& camera) {
-    uiRoot = GameObject::Create("UI Root");
+SceneRoot::Root SceneRoot::Build(const std::function<void(Camera&)>& camera) {
+    GameObject* uiRoot = GameObject::Create("UI Root");
     uiRoot->SetActive(false);
     uiRoot->AddComponent<UIRoot>();
     auto* nav = uiRoot->AddComponent<Tavix::UINavigationController>();
@@ -29,5 +29,5 @@ Tavix::UINavigationController* SceneRoot::Build(GameObject*& uiRoot, const std::
     nav->blockerPanel = Ref<UIPanel>(blocker->GetComponent<UIPanel>());
     GameObject* loading = Tavix::PrefabUtil::Instantiate(std::string(PlayScreenTemplates::kLoading), uiRoot->transform());
     nav->loadingPanel = Ref<Tavix::LoadingControllerBase>(loading->GetComponent<PanelGameLoading>());
-    return nav;
+    return {uiRoot, nav};
 }

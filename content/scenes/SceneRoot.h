@@ -13,10 +13,13 @@ class Camera;
 struct SceneRoot final {
     SceneRoot() = delete;
 
+    struct Root {
+        Engine::GameObject* uiRoot;
+        Tavix::UINavigationController* nav;
+    };
     // An inactive "UI Root" with the navigator and, under it, the UI camera (`camera` finishes its
     // set-up before the UICamera joins it), the input blocker and the loading screen.
-    static Tavix::UINavigationController* Build(Engine::GameObject*& uiRoot,
-                                                const std::function<void(Engine::Camera&)>& camera);
+    static Root Build(const std::function<void(Engine::Camera&)>& camera);
 
     // The scene object `name` with its scene component S, which reads the navigator when it wakes.
     template <class S>

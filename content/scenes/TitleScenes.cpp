@@ -21,8 +21,7 @@ namespace {
 
 template <class Scene>
 void BuildMenuScene(const char* panelTemplate, const char* sceneObjectName) {
-    GameObject* uiRoot;
-    auto* nav = SceneRoot::Build(uiRoot, [](Camera& cam) { cam.backgroundColor = Color::FromBytes(250, 236, 214); });
+    auto [uiRoot, nav] = SceneRoot::Build([](Camera& cam) { cam.backgroundColor = Color::FromBytes(250, 236, 214); });
     GameObject* panel = Tavix::PrefabUtil::Instantiate(std::string(panelTemplate), uiRoot->transform());
     panel->SetActive(true);
     Tavix::TransformExtension::SetLayer(uiRoot->transform(), PlayScreenTemplates::kUiLayer);
