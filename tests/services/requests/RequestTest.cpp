@@ -293,12 +293,12 @@ TEST_F(RequestTest, ByteTextureAndTextFormsFillInWhatTheyLeaveOut) {
         {"text, address only", [&] { RequestManager::GetText(url); }, Kind::Text, M::Get, false, 0},
         {"text, form and retry", [&] { RequestManager::GetText(M::Get, url, form, 2); }, Kind::Text, M::Post, true, 2},
     };
-    std::set<Request*> earlier;  // killed ones stay until the end of the frame
+    std::set<uint64_t> earlier;  // by id: an address may come round again
     for (const Row& row : rows) {
         row.call();
         std::vector<Request*> made;
         for (Request* r : world.FindObjectsOfType<Request>(true))
-            if (earlier.insert(r).second) made.push_back(r);
+            if (earlier.insert(r->instanceId()).second) made.push_back(r);
         ASSERT_EQ(made.size(), 1u) << row.what;
         const Request& r = *made[0];
         EXPECT_EQ(r.responseType, row.kind) << row.what;
