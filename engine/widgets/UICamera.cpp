@@ -285,6 +285,7 @@ int UICamera::CountInputSources() {
 }
 
 void UICamera::Notify(GameObject* go, const std::function<void(UIEventHandler&)>& fn) {
+    if (go && !UIPanel::InputReaches(go)) return;
     auto deliver = [&](GameObject* target) {
         if (!target || target->isDestroyed() || !target->activeInHierarchy()) return;
         auto comps = target->components();  // a handler may add or remove components
@@ -366,7 +367,8 @@ void UICamera::HandlePointerUp(UITouch& t, bool mouse, bool cancelled) {
             if (GameObject* hit = RaycastAll(t.pos)) Notify(hit, [dragged](UIEventHandler& h) { h.OnDrop(dragged); });
     } else if (!cancelled) {
         GameObject* hit = RaycastAll(t.pos);
-        if (hit == t.pressedHit.get() && target) {
+        // A click that reaches nobody starts no double click either.
+        if (hit == t.pressedHit.get() && target && UIPanel::InputReaches(target)) {
             Notify(target, [](UIEventHandler& h) { h.OnClick(); });
             float now = Time::unscaledTime();
             float dct = mainCamera() ? mainCamera()->doubleClickTime : 0.35f;

@@ -108,6 +108,12 @@ UIPanel* UIPanel::parentPanel() const {
     return found;
 }
 
+bool UIPanel::InputReaches(const GameObject* go) {
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (const UIPanel* p = t->gameObject()->GetComponent<UIPanel>(); p && !p->acceptsInput_) return false;
+    return true;
+}
+
 bool UIPanel::IsVisible(Vector3 worldPoint) const {
     for (const UIPanel* p = this; p; p = p->parentPanel()) {
         if (!p->hasClipping()) continue;

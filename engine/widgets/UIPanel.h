@@ -65,6 +65,13 @@ public:
     // Nearest panel on a parent object.
     UIPanel* parentPanel() const;
 
+    // A panel that refuses input still catches the touches on its widgets but hands them to
+    // nobody, nor the clicks and keys meant for them: a screen on its way out takes no second tap.
+    bool acceptsInput() const { return acceptsInput_; }
+    void acceptsInput(bool on) { acceptsInput_ = on; }
+    // Whether notifications may reach an object: no panel on it or above it refuses input.
+    static bool InputReaches(const GameObject* go);
+
     // Every enabled panel, in no particular order.
     static const std::vector<UIPanel*>& list();
     static uint64_t listVersion();
@@ -88,6 +95,7 @@ private:
     Vector2 clipOffset_;
     Vector2 clipSoftness_{4, 4};
     bool registered_ = false;
+    bool acceptsInput_ = true;
     // parentPanel as of the world's structure version parentPanelAt_ (0: not looked up yet).
     mutable UIPanel* parentPanel_ = nullptr;
     mutable uint64_t parentPanelAt_ = 0;

@@ -118,6 +118,9 @@ public:
     // Pushes panelType once the next scene's root panel has opened, unless it is "UNKNOWN".
     void ChangeScene(const std::string& type, const std::string& panelType, bool async);
     void ChangeSceneToTitle(bool async = false);
+    // A scene change was asked for: this scene's panels take no more input and the back key
+    // does nothing until the next scene has replaced this one.
+    bool isChangingScene() const { return isChangingScene_; }
     void ReloadScene(bool async = false);
     // Called by the scene object's wake.
     void OnChangeScene();
@@ -153,6 +156,7 @@ private:
     friend class SceneBase;
 
     static inline Engine::Ref<UINavigationController> _instance;
+    bool isChangingScene_ = false;
 };
 
 }  // namespace Tavix

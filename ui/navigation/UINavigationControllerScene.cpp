@@ -41,6 +41,9 @@ void UINavigationController::ChangeScene(const std::string& sceneType, const std
     prevSceneInfo = currSceneInfo;
     currSceneInfo = *row;
     SceneInfo target = *row;
+    isChangingScene_ = true;
+    for (auto& r : panels)
+        if (auto* p = r.get()) p->RefuseInput();
     if (target.useLoading && hasLoadingPanel()) {
         Engine::Ref<UINavigationController> self(this);
         OpenLoadingPanel(LoadingState::Opening, [self, target, async] {
@@ -110,7 +113,7 @@ void UINavigationController::GoBackFromScene() {
 }
 
 void UINavigationController::GoBack() {
-    if (isOpenedBlocker) return;
+    if (isOpenedBlocker || isChangingScene_) return;
     if (!hasOpenedPanel()) {
         GoBackFromScene();
         return;

@@ -89,8 +89,13 @@ void UIPanelController::ForgetWidgets() {
     backdropTouch.reset();
 }
 
+void UIPanelController::RefuseInput() {
+    if (auto* p = uiPanel.get()) p->acceptsInput(false);
+}
+
 void UIPanelController::OnPopped() {
     isDestroyed_ = true;
+    RefuseInput();
     if (openningTask && openningTask->Running()) openningTask->Stop();
     DetachTweenerListeners();
 }
@@ -183,6 +188,9 @@ void UIPanelController::Close(bool closeImmediate) {
     isDestroyed_ = true;
     if (isClosing_) return;
     isClosing_ = true;
+    // From the first frame of its way out the panel hands no tap on: an offer tapped twice, or
+    // a second button, must not act on a result that is already decided.
+    RefuseInput();
     OnBeforeClosing();
     auto tweeners = LiveTweeners();
     if (closeImmediate || tweeners.empty()) {

@@ -70,6 +70,8 @@ public:
     bool isClosing() const { return isClosing_; }
     // Closing was requested or the object was destroyed.
     bool willDispose() const { return isClosing_ || isDestroyed_; }
+    // Makes the panel's widgets take no more input (closing, popped, or its scene being left).
+    void RefuseInput();
     std::shared_ptr<Task> openningTask;
     Engine::Ref<Engine::UIWidget> backdropWidget;
     Engine::Ref<Engine::UIButton> backdropTouch;

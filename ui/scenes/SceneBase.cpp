@@ -31,6 +31,13 @@ void SceneBase::OnBeforeChangeScene() {
     Engine::Tweens::KillAll(false);
 }
 
+bool SceneBase::CanGoBack() {
+    UINavigationController* nav = navigationController.get();
+    if (!nav) return true;
+    if (nav->isChangingScene()) return false;
+    return !nav->hasOpenedPanel() || !nav->topPanel()->willDispose();
+}
+
 void SceneBase::GoBack() {
     UINavigationController* nav = navigationController.get();
     if (!nav) return;

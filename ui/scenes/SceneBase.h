@@ -23,7 +23,8 @@ public:
     Engine::Ref<UINavigationController> navigationController;
 
     // --- overridable steps, in slot order ---
-    bool CanGoBack() override { return true; }
+    // False while the scene is being left or its top panel is closing: neither takes input.
+    bool CanGoBack() override;
     // With an open panel: the top panel's back when it can go back. With none: the scene table's
     // back scene, or quitting when the row cannot go back; nothing before any row is current.
     void GoBack() override;

@@ -49,6 +49,30 @@ TEST_F(WidgetTest, WhatNoWidgetTakesGoesToTheFallThroughReceiver) {
                         "button:click", "button:key 27"}));  // the pressed button became selected
 }
 
+TEST_F(WidgetTest, PanelRefusingInputSwallowsTapsOnItsWidgetsAndItsInnerPanels) {
+    auto* below = Panel("below", 1);
+    Record(Widget("under", below->transform(), {0, 0, 0}, 400, 400)->gameObject());
+    auto* top = Panel("top", 2);
+    Record(Widget("button", top->transform(), {0, 0, 0}, 100, 100)->gameObject());
+    auto* inner = Panel("inner", 3, top->transform());
+    Record(Widget("listed", inner->transform(), {0, 300, 0}, 100, 100)->gameObject());
+    auto* catcher = GameObject::Create("catcher");
+    Record(catcher);
+    UICamera::fallThrough(catcher);
+
+    Tap(0, 0);
+    EXPECT_EQ(log, (Log{"button:press", "button:release", "button:click"}));
+    log.clear();
+    top->acceptsInput(false);
+    Tap(0, 0);
+    Tap(0, 300);
+    UICamera::ProcessEvent({UIInputEvent::Type::Key, Src::Mouse, 0, {}, 0, 27, {}, false});  // the button is selected
+    EXPECT_TRUE(log.empty()) << ::testing::PrintToString(log) << ": nothing beneath gets them either";
+    top->acceptsInput(true);
+    Tap(0, 300);
+    EXPECT_EQ(log, (Log{"listed:press", "listed:release", "listed:click"}));
+}
+
 TEST_F(WidgetTest, ClippedPanelHidesTheOutsidePartFromHits) {
     auto* p = Panel("clip", 0);
     p->clipping(UIPanel::Clipping::SoftClip);

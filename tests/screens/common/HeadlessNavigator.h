@@ -4,6 +4,7 @@
 // is killed right after its work, as a crash or a kill from the system would end the game.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,11 +16,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIInputEvent.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIRoot.h"
 #include "screens/base/PanelBase.h"
 #include "ui/navigation/UINavigationController.h"
+#include "ui/scenes/SceneBase.h"
 
 // Put between a fixture and its test base (whose Run it hides). The fixture makes `world` in its
 // set-up, registers its templates and then calls BuildUi.
@@ -61,11 +66,40 @@ protected:
         ASSERT_NE(b, nullptr) << "no button";
         b->OnClick();
     }
+    // A finger tap on the middle of a widget's object through a UI camera: hit test, press,
+    // release and click as in the game, so whatever covers the widget or refuses input counts.
+    void TapThroughCamera(Engine::Component* target) {
+        ASSERT_NE(target, nullptr) << "nothing to tap";
+        if (!uiCamera) {
+            Engine::UICamera::ResetInput();
+            uiCamera = Engine::GameObject::Create("UICamera")->AddComponent<Engine::UICamera>();
+            uiCamera->screenSize({1080, 1920});
+        }
+        Engine::Vector2 px = uiCamera->WorldToScreen(target->transform()->position());
+        using Engine::UIInputEvent;
+        Engine::UICamera::ProcessEvent(UIInputEvent::Down(UIInputEvent::Source::Touch, 0, px));
+        Engine::UICamera::ProcessEvent(UIInputEvent::Up(UIInputEvent::Source::Touch, 0, px));
+    }
+    // The scene object that owns the back key, over the navigator.
+    void AddSceneObject() {
+        Engine::GameObject* go = Engine::GameObject::Create("Scene");
+        go->SetActive(false);
+        go->AddComponent<Tavix::SceneBase>()->navigationController = nav;
+        go->SetActive(true);
+        Frame();
+    }
+    // The back key, as the platform reports it, and the frames in which it is handled.
+    void PressBack() {
+        Engine::InputSystem::Get().Inject(Engine::KeyEvent{SDLK_ESCAPE, true, false});
+        Frame();
+        Frame();
+    }
     Tavix::UIPanelController* Top() const { return nav->panels.empty() ? nullptr : nav->panels.back().get(); }
     std::string TopType() const { return Top() ? Top()->panelType : std::string(); }
 
     std::unique_ptr<Engine::World> world;
     Tavix::UINavigationController* nav = nullptr;
+    Engine::UICamera* uiCamera = nullptr;
 };
 
 // <temp>/<prefix>_<pid>_<test name>, emptied: a folder no other test or run shares.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ TEST_F(GameOverTest, CoinReviveSpendsThePriceCountsTheReviveAndHandsBackTrue) {
     SetCoins(150);
     auto* p = OpenAfter(0);
     p->btnCoin->Click();
+    p->btnCoin->Click();  // the offer stays busy while its panel closes: no second payment
+    EXPECT_NE(TopType(), "need_coin");
     Run(1.0f);
     EXPECT_EQ(result->calls, 1);
     EXPECT_TRUE(result->value);
@@ -112,6 +115,59 @@ TEST_F(GameOverTest, BackKeyHandsBackFalseAndExitHandsBackNothing) {
     EXPECT_EQ(result->calls, 0) << "leaving changes the scene without closing the panel";
     EXPECT_FALSE(G::isPaused);
     EXPECT_EQ(Events(), std::vector<std::string>{"STAGE_RESULT_FAIL_ACTION exit"});
+}
+
+// A revive paid by a tap through the UI camera, then a second tap while the panel closes: the
+// first tap decided the outcome, so the second pays nothing, opens nothing, reports nothing and
+// hands back nothing more, whichever button it lands on.
+TEST_F(GameOverTest, ATapOnTheClosingPanelReachesNothing) {
+    struct Case {
+        const char* name;
+        int coins;
+        std::function<Engine::Component*(PanelGameOver*)> second;
+    };
+    const std::vector<std::string> onePayment{"STAGE_RESULT_FAIL_ACTION revive", "USE", "BUY", "USE",
+                                              "STAGE_CONTINUE"};
+    for (const Case& c : {Case{"same offer again", 300, [](PanelGameOver* p) { return p->btnCoin.get(); }},
+                          Case{"same offer, no coins left", 100, [](PanelGameOver* p) { return p->btnCoin.get(); }},
+                          Case{"video offer", 300, [](PanelGameOver* p) { return p->btnAd.get(); }},
+                          Case{"exit", 300, [](PanelGameOver* p) { return p->btnClose.get(); }}}) {
+        SetCoins(c.coins);
+        auto* p = OpenAfter(0);
+        Events();
+        TapThroughCamera(p->btnCoin.get());
+        ASSERT_TRUE(p->isClosing()) << c.name;
+        Frame();
+        ASSERT_EQ(TopType(), "game_over") << c.name << ": still on its way out";
+        TapThroughCamera(c.second(p));
+        std::vector<std::string> tops;
+        for (int i = 0; i < 90; ++i, Frame()) tops.push_back(TopType());
+        EXPECT_EQ(nav->panelCount(), 1) << c.name << ": " << ::testing::PrintToString(tops);
+        EXPECT_EQ(Data().GetCoin(), c.coins - 100) << c.name;
+        EXPECT_EQ(Data().GetReviveCount(), 1) << c.name;
+        EXPECT_EQ(result->calls, 1) << c.name;
+        EXPECT_TRUE(result->value) << c.name;
+        EXPECT_EQ(ads->shows, 0) << c.name;
+        EXPECT_FALSE(nav->isChangingScene()) << c.name;
+        EXPECT_EQ(Events(), onePayment) << c.name;
+    }
+}
+
+TEST_F(GameOverTest, TheBackKeyClosesWithFalseButNotOnceExitWasChosen) {
+    AddSceneObject();
+    OpenAfter(4);
+    PressBack();
+    Run(1.0f);
+    ASSERT_EQ(result->calls, 1);
+    EXPECT_FALSE(result->value);
+
+    Engine::Ref<PanelGameOver> p(OpenAfter(4));
+    Click(p->btnExit.get());
+    ASSERT_TRUE(nav->isChangingScene());
+    PressBack();
+    Run(1.0f);
+    EXPECT_EQ(result->calls, 0) << "the scene is being left; the play screen must not restart";
+    EXPECT_TRUE(p && !p->willDispose());
 }
 
 TEST_F(GameOverTest, EveryGameOverCountsTowardsThePromotion) {

@@ -142,6 +142,26 @@ TEST_F(RewardTest, ChestWaitsForItsClipAndCoinsAndItsFurtherOfferGrantsOnce) {
     EXPECT_NE(std::find(events.begin(), events.end(), "CHEST_GET more"), events.end());
 }
 
+// The free claim closes the chest; a tap through the UI camera on its video offer while it closes
+// must show no video and grant no further reward.
+TEST_F(RewardTest, ATapOnAClosingChestReachesNothing) {
+    for (const char* key : {"reward_chest", "reward_levelup_chest"}) {
+        auto* chest = Push<VPanelRewardChest>(key);
+        chest->Init(ProductInfo{ProductItemType::bomb, 0, 1, Money::NOT_AVAILABLE});
+        Run(4.0f);
+        ASSERT_TRUE(chest->isReady) << key;
+        Events();
+        TapThroughCamera(chest->btnClaimFree.get());
+        ASSERT_TRUE(chest->isClosing()) << key;
+        Frame();
+        TapThroughCamera(chest->btnAd.get());
+        Run(1.5f);
+        EXPECT_EQ(nav->panelCount(), 1) << key;
+        EXPECT_EQ(ads->shows, 0) << key;
+        EXPECT_EQ(Events(), std::vector<std::string>{"CHEST_GET claim_free"}) << key;
+    }
+}
+
 TEST_F(RewardTest, LevelUpChestQueuesItsRewardOnceOnInit) {
     SetCoins(0);
     int bombs = Data().GetItemBomb();
