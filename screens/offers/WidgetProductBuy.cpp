@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/widgets/UIButton.h"
 #include "game/data/GameData.h"
@@ -188,7 +189,16 @@ Tavix::UIPanelController* WidgetProductBuy::PushFlowPanel(const std::string& typ
     return panel;
 }
 
+bool WidgetProductBuy::HostPanelClosing() const {
+    for (const Engine::Transform* t = transform(); t; t = t->parent())
+        if (auto* panel = t->gameObject()->GetComponent<Tavix::UIPanelController>()) return panel->willDispose();
+    return false;
+}
+
 void WidgetProductBuy::Finish(bool success) {
-    isWaitingBuy = false;
+    // The screen hears the outcome while the flow still runs. When that outcome closes the
+    // screen (a paid revive), the offer stays busy until it is gone: it pays once.
+    Engine::Ref<WidgetProductBuy> self(this);
     if (onComplete) onComplete(success);
+    if (self && !HostPanelClosing()) isWaitingBuy = false;
 }

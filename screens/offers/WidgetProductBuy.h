@@ -77,8 +77,9 @@ private:
     void OnClick_Buy();
     void Buy();
     void OnComplete_BuyProduct(bool success);
-    // Ends the flow: clears the waiting flag and tells the screen.
+    // Ends the flow: tells the screen, then takes taps again unless the offer's panel is closing.
     void Finish(bool success);
+    bool HostPanelClosing() const;
     // Pushes a panel of the flow; onClose of it ends the flow with the given result.
     Tavix::UIPanelController* PushFlowPanel(const std::string& type, bool result);
 

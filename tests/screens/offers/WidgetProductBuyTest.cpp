@@ -103,6 +103,24 @@ TEST_F(OfferTest, DisabledLookFollowsAffordability) {
     EXPECT_FALSE(Shown(off));
 }
 
+TEST_F(OfferTest, EnabledLookFollowsTheBuyPredicateOnlyWhenAskedTo) {
+    struct Case {
+        bool usePredicate, predicate, enabled;
+    };
+    SetCoins(500);
+    for (Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
+        auto* offer = MakeOffer();
+        offer->useDisableState = true;
+        offer->usePredicateFunc = c.usePredicate;
+        offer->SetBuyPredicate([&c](const ProductInfo&) { return c.predicate; });
+        Init(offer, CoinOffer(100));
+        std::string at = std::string("use ") + (c.usePredicate ? "yes" : "no") + ", says " + (c.predicate ? "yes" : "no");
+        EXPECT_EQ(offer->isEnabled(), c.enabled) << at;
+        EXPECT_EQ(Shown(on), c.enabled) << at;
+        EXPECT_EQ(Shown(off), !c.enabled) << at;
+    }
+}
+
 TEST_F(OfferTest, RefusedPredicateFailsThroughBothCallbacksAndSpendsNothing) {
     SetCoins(500);
     auto* offer = MakeOffer();
