@@ -94,6 +94,7 @@ void AdServiceNetwork::ShowBanner(bool forceReload) {
     if (BannerDelayOver()) {
         if (taskLazyShowBanner) taskLazyShowBanner->Stop();
         taskLazyShowBanner = nullptr;
+        bannerHidden = false;
         if (banner && bannerReady) {
             banner->Show();
             bannerVisible = true;
@@ -118,9 +119,12 @@ void AdServiceNetwork::HideBanner(bool forceDestroy) {
     if (!isInited_) return;
     if (taskLazyShowBanner) taskLazyShowBanner->Stop();
     taskLazyShowBanner = nullptr;
+    bannerHidden = true;
     if (bannerReady && bannerVisible) {
         bannerVisible = false;
         if (banner) banner->Hide();
+    } else if (banner && !bannerReady) {
+        banner->Hide();  // still loading: it must not show itself when the load completes
     }
     if (forceDestroy) DestroyBanner();
 }
@@ -134,7 +138,7 @@ void AdServiceNetwork::CreateBanner() {
     Engine::AdListener l;
     l.onAdLoaded = [this] {
         bannerReady = true;
-        bannerVisible = true;
+        bannerVisible = !bannerHidden;
     };
     l.onAdFailedToLoad = [this] {
         bannerReady = false;
@@ -313,7 +317,8 @@ TaskRoutine AdServiceNetwork::CheckRoutine(FullScreenSlot& s) {
         } else if (s.onClose && s.watchdogAt >= 0 && Now() >= s.watchdogAt) {
             Engine::Log::Warning(std::string("[TAVIX::AdServiceNetwork] ++ ") + Name(s.isVideo) +
                                  ":: the ad did not open or close in time");
-            Finish(s, false);
+            // A video whose reward was earned pays it even when its view never reports the close.
+            Finish(s, s.isVideo && s.completed);
             co_return;
         }
         if (s.states.size() == 0 && !s.onClose && !s.checkTimeout) {

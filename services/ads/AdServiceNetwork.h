@@ -105,6 +105,8 @@ private:
     std::string deviceId;
     std::atomic<bool> bannerReady{false};
     std::atomic<bool> bannerVisible{false};
+    // HideBanner came after the last show: a banner that loads meanwhile stays hidden.
+    std::atomic<bool> bannerHidden{false};
     std::unique_ptr<Engine::BannerView> banner;
     int32_t bannerAvailableTime = 0;
     std::shared_ptr<Task> taskLazyShowBanner;

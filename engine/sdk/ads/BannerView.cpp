@@ -14,6 +14,7 @@ namespace Engine {
 struct BannerView::Shared {
     Ref<GameObject> strip;
     bool wantVisible = false;
+    bool hiddenByApp = false;
     bool alive = true;
 };
 
@@ -41,6 +42,8 @@ void BannerView::Load(const AdRequest& request) {
                 auto s = shared.lock();
                 auto c = weak.lock();
                 if (!s || !s->alive || !c || c->generation() != gen) return;
+                // Shown by default, unless the app hid the view while it loaded.
+                if (s->hiddenByApp) return;
                 s->wantVisible = true;
                 if (auto* strip = s->strip.get()) strip->SetActive(true);
             });
@@ -74,11 +77,13 @@ void BannerView::MakeStrip() {
 
 void BannerView::Show() {
     shared_->wantVisible = true;
+    shared_->hiddenByApp = false;
     if (auto* strip = shared_->strip.get()) strip->SetActive(core_->loaded.load());
 }
 
 void BannerView::Hide() {
     shared_->wantVisible = false;
+    shared_->hiddenByApp = true;
     if (auto* strip = shared_->strip.get()) strip->SetActive(false);
 }
 

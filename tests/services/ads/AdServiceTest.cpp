@@ -88,6 +88,20 @@ TEST_F(AdTest, BannerHideShowHide) {
     EXPECT_FALSE(ads.bannerView()->visible());
 }
 
+TEST_F(AdTest, BannerHiddenWhileLoadingStaysHiddenWhenItLoads) {
+    auto& ads = Start();
+    ads.ShowBanner(false);
+    Run(0.1f);  // loading
+    ads.HideBanner(false);
+    Run(1.0f);
+    EXPECT_FALSE(ads.isVisibleBanner());
+    ASSERT_NE(ads.bannerView(), nullptr);
+    EXPECT_FALSE(ads.bannerView()->visible());
+    ads.ShowBanner(false);
+    EXPECT_TRUE(ads.isVisibleBanner());
+    EXPECT_TRUE(ads.bannerView()->visible());
+}
+
 TEST_F(AdTest, FailedBannerStaysHidden) {
     settings->loadFailRate = 1;
     auto& ads = Start();

@@ -40,11 +40,26 @@ TEST_F(AdTest, SkippedVideoLosesTheReward) {
     EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
+TEST_F(AdTest, EarnedRewardIsKeptWhenTheViewNeverCloses) {
+    settings->autoCloseDelay = -1;  // the view stays after its countdown
+    auto& ads = Start();
+    ads.showCloseTimeout = 4;
+    Run(1.0f);
+    ads.ShowRewardVideo(Record(), 5);
+    Run(3.0f);
+    ASSERT_TRUE(ads.videoAd()->view()->rewardEarned());
+    EXPECT_TRUE(answers.empty()) << "still open";
+    Run(6.0f);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(world.FindObjectOfType<Engine::FullScreenAdView>(), nullptr);
+}
+
 // Outcomes that end a show with false, each made by the network's settings.
 struct FailureCase {
     const char* name;
     float loadFailRate, showFailRate, openDelay, autoClose;
     bool preload;
+    float videoSeconds = 1.0f;
 };
 
 class VideoFailureTest : public AdTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -55,6 +70,7 @@ TEST_P(VideoFailureTest, CompletesWithFalseOnce) {
     settings->showFailRate = c.showFailRate;
     settings->openDelay = c.openDelay;
     settings->autoCloseDelay = c.autoClose;
+    settings->videoSeconds = c.videoSeconds;
     auto& ads = Start();
     ads.showOpenTimeout = 3;
     ads.showCloseTimeout = 4;
@@ -70,8 +86,8 @@ TEST_P(VideoFailureTest, CompletesWithFalseOnce) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, VideoFailureTest,
                          ::testing::Values(FailureCase{"FailedToLoad", 1, 0, 0.1f, 0.2f, false},
                                            FailureCase{"FailedToShow", 0, 1, 0.1f, 0.2f, true},
-                                           FailureCase{"NeverOpens", 0, 0, 100, -1, true},
-                                           FailureCase{"NeverCloses", 0, 0, 0.1f, -1, true}),
+                                           FailureCase{"NeverOpens", 0, 0, 100, -1, true, 100},
+                                           FailureCase{"NeverClosesBeforeItsReward", 0, 0, 0.1f, -1, true, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdTest, LoadWithoutAnyEventTimesOut) {
