@@ -100,20 +100,22 @@ void SocialControl::Login(Callback callback, bool ignoreTimeout) {
         auto start = onStartLogin;
         start();
     }
+    // The caller waits from now on, not only once the advertising id has come, so that the
+    // time-out answers it even while the id is still on its way. Only one caller can wait: one
+    // still waiting is answered false, not forgotten.
+    Callback replaced = std::exchange(onLoginCallback, std::move(callback));
     Engine::Ref<SocialControl> self(this);
-    DeviceUtil::RequestAdvertisingIdentifier([self, callback = std::move(callback)](const std::string&) mutable {
-        if (auto* s = self.get()) s->DoLogin(std::move(callback));
+    DeviceUtil::RequestAdvertisingIdentifier([self](const std::string&) {
+        if (auto* s = self.get()) s->DoLogin();
     });
+    if (replaced) replaced(false);
 }
 
-void SocialControl::DoLogin(Callback callback) {
-    // Only one caller can wait for the answer: one still waiting is answered false, not forgotten.
-    Callback replaced = std::exchange(onLoginCallback, std::move(callback));
+void SocialControl::DoLogin() {
     Engine::Ref<SocialControl> self(this);
     GameServices::Authenticate([self](bool success) {
         if (auto* s = self.get()) s->OnAuthenticate(success);
     });
-    if (replaced) replaced(false);
 }
 
 void SocialControl::OnAuthenticate(bool success) {

@@ -99,7 +99,7 @@ public:
 private:
     static std::string CurrentSceneName();
     bool HandlersBelongHere() const { return sceneName == CurrentSceneName(); }
-    void DoLogin(Callback callback);
+    void DoLogin();
     void OnAuthenticate(bool success);
     void OnLoginTimeout();
     void StopTimeout();

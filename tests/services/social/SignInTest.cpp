@@ -1,8 +1,19 @@
 #include "SocialFixture.h"
+#include "runtime/device/AdvertisingIdProvider.h"
 
 using Tavix::SocialControl;
 
 namespace {
+
+// A platform whose advertising id arrives only when the test hands it over.
+class HeldAdvertisingId : public Tavix::AdvertisingIdProvider {
+public:
+    Answer held;
+    bool Request(Answer answer) override {
+        held = std::move(answer);
+        return true;
+    }
+};
 
 TEST_F(SocialTest, FirstStartSignsInWithTheWaitPanelHandlers) {
     RecordHandlers();
@@ -77,6 +88,27 @@ TEST_F(SocialTest, SilentPlatformTimesOutAfterThirteenSecondsAndTheLateAnswerOnl
     EXPECT_TRUE(social->isLoggedIn);
     EXPECT_EQ(Saved(SocialControl::SOCIAL_LOGGED_IN), 1);
     EXPECT_EQ(Saved(SocialControl::SOCIAL_FIRST_LOGIN), 2);
+}
+
+TEST_F(SocialTest, TimeOutAnswersTheCallerWhileTheAdvertisingIdIsStillAwaited) {
+    auto provider = std::make_shared<HeldAdvertisingId>();
+    Tavix::AdvertisingIdProvider::current(provider);
+    struct Restore {
+        ~Restore() { Tavix::AdvertisingIdProvider::current(nullptr); }
+    } restore;
+    RecordHandlers();
+    social->Check(Record(), false);
+    Run(13.1f);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "finish:false"}));
+    EXPECT_FALSE(social->loginInFlight());
+
+    ASSERT_TRUE(provider->held);
+    provider->held("ad-id", true, "");  // the id comes late; the sign-in it starts answers nobody again
+    Run(1.2f);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_TRUE(social->isLoggedIn);
 }
 
 TEST_F(SocialTest, MenuSignInWaitsWithoutTimeOut) {
