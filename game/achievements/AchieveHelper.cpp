@@ -62,10 +62,13 @@ std::vector<int32_t> AchieveHelper::GetUnlockedDecos() {
 }
 
 std::optional<std::vector<int32_t>> AchieveHelper::GetNewUnlocked() {
-    std::vector<int32_t> rewards = GetRewards(AchieveControl::GetNewUnlockedAchieveIds());
-    if (rewards.empty()) return std::nullopt;
+    std::vector<int32_t> unlocked = AchieveControl::GetNewUnlockedAchieveIds();
+    std::vector<int32_t> rewards = GetRewards(unlocked);
     for (int32_t reward : rewards)
         if (reward <= kLastChefReward) GameData::instance()->AddChef(reward);
+    // Settled only once granted: a program ended before this line hands them out next time.
+    AchieveControl::MarkGranted(unlocked);
+    if (rewards.empty()) return std::nullopt;
     return rewards;
 }
 

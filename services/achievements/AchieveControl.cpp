@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/text/Culture.h"
 #include "engine/core/Log.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "services/achievements/AchieveItems.h"
 #include "services/achievements/AchieveSettings.h"
 #include "services/achievements/AchieveStore.h"
@@ -17,7 +19,32 @@ bool Contains(const std::vector<int32_t>& v, int32_t x) { return std::find(v.beg
 
 void AchieveControl::Init() {
     AchieveStore::Load();
-    instance()->unlockedAchieveIds = AchieveSettings::instance()->GetUnlockedAchieveIds();
+    AchieveControl* self = instance();
+    self->grantedAchieveIds.clear();
+    // A record that fails its check counts as none granted: every unlock is handed out again,
+    // which grants nothing twice (an owned chef stays owned).
+    std::string record = EncryptedPlayerPrefs::GetString(ACHIEVE_GRANTED, "");
+    std::vector<std::pair<int32_t, int32_t>> granted;
+    if (AchieveStore::Parse(record, granted))
+        for (const auto& [id, flag] : granted)
+            if (flag == 1 && !Contains(self->grantedAchieveIds, id)) self->grantedAchieveIds.push_back(id);
+    self->unlockedAchieveIds.clear();
+    for (int32_t id : AchieveSettings::instance()->GetUnlockedAchieveIds())
+        if (Contains(self->grantedAchieveIds, id)) self->unlockedAchieveIds.push_back(id);
+}
+
+void AchieveControl::MarkGranted(const Ids& ids) {
+    AchieveControl* self = instance();
+    bool changed = false;
+    for (int32_t id : ids) {
+        if (Contains(self->grantedAchieveIds, id)) continue;
+        self->grantedAchieveIds.push_back(id);
+        changed = true;
+    }
+    if (!changed) return;
+    std::string record;
+    for (int32_t id : self->grantedAchieveIds) record += "|" + Culture::FormatInt(id) + ":1";
+    EncryptedPlayerPrefs::SetString(ACHIEVE_GRANTED, record);
 }
 
 void AchieveControl::Flush() { AchieveStore::Flush(); }

@@ -22,8 +22,16 @@ public:
     std::unordered_map<int32_t, std::vector<int32_t>> availableHasheLookup;
     std::vector<int32_t> availableHashes;
 
-    // Loads the counters; what is unlocked now counts as known, never as newly unlocked.
+    // Achievement ids whose unlock was handed out (its reward granted), saved under this key as
+    // "|id:1" pieces, so that an unlock the program did not live to hand out is not forgotten.
+    static constexpr const char* ACHIEVE_GRANTED = "_ACHIEVE_GRANTED";
+    std::vector<int32_t> grantedAchieveIds;
+
+    // Loads the counters; what is unlocked now and was handed out before counts as known. An
+    // unlock that was never handed out is reported by the next check, as a new one would be.
     static void Init();
+    // Records that the unlocks were handed out (their rewards granted), across restarts.
+    static void MarkGranted(const Ids& ids);
     static void Flush();
     static void Clear();
 

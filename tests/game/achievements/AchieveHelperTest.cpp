@@ -51,6 +51,22 @@ TEST_F(AchieveHelperTest, UnlockSurvivesARestartWithoutBeingReportedAgain) {
     EXPECT_EQ(AchieveControl::Get("A", "", "", false), 3);
 }
 
+TEST_F(AchieveHelperTest, ChefUnlockedButNotCheckedBeforeTheEndIsGrantedOnceAtALaterStart) {
+    AchieveControl::Set("A", "", "", false, 3, false);
+    AchieveControl::Flush();  // the draw that unlocked it was saved; then the program ended
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        AchieveControl::Init();
+        AchieveHelper::Init();
+    }
+    EXPECT_EQ(AchieveHelper::GetNewUnlocked(), (std::vector<int32_t>{12}));
+    EXPECT_TRUE(OwnsChef(12));
+    Restart();
+    AchieveControl::Init();
+    AchieveHelper::Init();
+    EXPECT_FALSE(AchieveHelper::GetNewUnlocked().has_value()) << "granted once";
+}
+
 TEST_F(AchieveHelperTest, StatusByReward) {
     AchieveControl::Set("A", "", "", false, 2, false);
     auto status = AchieveHelper::GetAchieveStatus(12);

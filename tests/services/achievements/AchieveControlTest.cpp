@@ -65,10 +65,11 @@ TEST_F(ControlTest, UnlocksOnAuthoredThresholdsOnceAndAgainAfterRelock) {
     EXPECT_EQ(AchieveControl::GetReward(555), 0);
 }
 
-TEST_F(ControlTest, WhatHoldsAtStartIsNeverNew) {
+TEST_F(ControlTest, WhatWasHandedOutBeforeTheStartIsNeverNew) {
     AchieveControl::Init();
     AchieveControl::Incr("gatcha", "GATCHA_COIN", "", false, 2, false);
     EXPECT_EQ(AchieveControl::GetNewUnlockedAchieveIds(), (std::vector<int32_t>{101}));
+    AchieveControl::MarkGranted({101});
 
     Restart();
     AchieveControl::Init();
@@ -76,6 +77,23 @@ TEST_F(ControlTest, WhatHoldsAtStartIsNeverNew) {
     EXPECT_TRUE(AchieveControl::GetNewUnlockedAchieveIds().empty());
     auto more = AchieveControl::Incr("A", "", "", false, 5, true);
     EXPECT_EQ(*more, (std::vector<int32_t>{100, 102}));  // B is still 0
+}
+
+TEST_F(ControlTest, AnUnlockNeverHandedOutIsReportedAgainAfterARestart) {
+    AchieveControl::Init();
+    AchieveControl::Incr("gatcha", "GATCHA_COIN", "", false, 2, false);
+    AchieveControl::Flush();  // counted and saved, not checked: the program ends here
+    Restart();
+    AchieveControl::Init();
+    EXPECT_EQ(AchieveControl::GetNewUnlockedAchieveIds(), (std::vector<int32_t>{101}));
+
+    Restart();  // reported, but ended before it was handed out
+    AchieveControl::Init();
+    EXPECT_EQ(AchieveControl::GetNewUnlockedAchieveIds(), (std::vector<int32_t>{101}));
+    AchieveControl::MarkGranted({101});
+    Restart();
+    AchieveControl::Init();
+    EXPECT_TRUE(AchieveControl::GetNewUnlockedAchieveIds().empty());
 }
 
 TEST_F(ControlTest, SettingsLookupsAndProgress) {
