@@ -191,9 +191,25 @@ void InputSystem::HandlePointer(const PointerEvent& e) {
     gestures_.OnPointer(e, now);
 }
 
+int InputSystem::AddBackOwner(std::function<void()> fn) {
+    int id = nextBackOwner_++;
+    backOwners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void InputSystem::RemoveBackOwner(int id) {
+    std::erase_if(backOwners_, [id](const auto& o) { return o.first == id; });
+}
+
 void InputSystem::HandleKey(const KeyEvent& e) {
     key_.Invoke(e);
-    if (e.down && !e.repeat && (e.key == SDLK_ESCAPE || e.key == SDLK_AC_BACK)) back_.Invoke();
+    if (!e.down || e.repeat || (e.key != SDLK_ESCAPE && e.key != SDLK_AC_BACK)) return;
+    if (backOwners_.empty()) {
+        back_.Invoke();
+        return;
+    }
+    auto owner = backOwners_.back().second;  // it may remove itself while it runs
+    if (owner) owner();
 }
 
 }  // namespace Engine

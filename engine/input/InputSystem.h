@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/CallbackList.h"
@@ -44,6 +45,10 @@ public:
     // The back key: Escape on desktops, the back button on phones.
     int AddBackListener(std::function<void()> fn) { return back_.Add(std::move(fn)); }
     void RemoveBackListener(int id) { back_.Remove(id); }
+    // A screen shown over the game (a platform screen) takes the back key for itself: while any
+    // is registered, the key goes to the one registered last and to no back listener.
+    int AddBackOwner(std::function<void()> fn);
+    void RemoveBackOwner(int id);
     // Focus loss: every held pointer is released first (cancelled, so no tap or click).
     int AddFocusListener(std::function<void(bool)> fn) { return focus_.Add(std::move(fn)); }
     void RemoveFocusListener(int id) { focus_.Remove(id); }
@@ -92,6 +97,8 @@ private:
     CallbackList<const KeyEvent&> key_;
     CallbackList<const std::string&> text_;
     CallbackList<> back_;
+    std::vector<std::pair<int, std::function<void()>>> backOwners_;
+    int nextBackOwner_ = 1;
     CallbackList<bool> focus_;
 };
 

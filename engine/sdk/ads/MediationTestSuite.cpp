@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/sdk/ads/AdNetwork.h"
 #include "engine/sdk/ads/AdNetworkSettings.h"
+#include "engine/sdk/overlay/OverlayBackKey.h"
 #include "engine/sdk/overlay/OverlayWidgets.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIPanel.h"
@@ -33,6 +34,7 @@ MediationTestSuite* MediationTestSuite::Open() {
     if (auto* open = current()) return open;
     auto* panel = OverlayWidgets::Panel("AdNetworkTestSuite", 20, true);
     auto* suite = panel->gameObject()->AddComponent<MediationTestSuite>();
+    panel->gameObject()->AddComponent<OverlayBackKey>();
     suite->Build();
     suite->Refresh();
     return suite;

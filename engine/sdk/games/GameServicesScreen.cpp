@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/sdk/games/GameServices.h"
+#include "engine/sdk/games/GameServicesSettings.h"
+#include "engine/sdk/overlay/OverlayBackKey.h"
 #include "engine/sdk/overlay/OverlayWidgets.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UIPanel.h"
@@ -27,7 +29,7 @@ GameServicesScreen* GameServicesScreen::current() { return World::Get().FindObje
 GameServicesScreen* GameServicesScreen::OpenLeaderboards() {
     std::vector<std::string> lines;
     for (const auto& [board, rows] : GameServices::data().boards) {
-        lines.push_back("[" + board + "]");
+        lines.push_back(GameServicesSettings::Current()->LeaderboardName(board));
         for (const auto& row : GameServices::Ranked(board))
             lines.push_back(std::to_string(row.rank) + ".  " + NameOf(row.userId) + "   " + std::to_string(row.value));
     }
@@ -48,6 +50,7 @@ GameServicesScreen* GameServicesScreen::Open(const std::string& title, std::vect
     if (auto* open = current()) Engine::DestroyImmediate(open->gameObject());
     auto* panel = OverlayWidgets::Panel("GameServicesScreen", 15, true);
     auto* screen = panel->gameObject()->AddComponent<GameServicesScreen>();
+    panel->gameObject()->AddComponent<OverlayBackKey>();
     screen->title_ = title;
     screen->lines_ = std::move(lines);
     if (screen->lines_.size() > kMaxLines) screen->lines_.resize(kMaxLines);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,11 @@ public:
     SignIn signIn = SignIn::Succeed;
     // The name of the local player made on the first sign-in of an install.
     std::string playerName = "Player";
+    // The name each leaderboard shows on the platform's screen, by leaderboard id, as its
+    // console would hold it; a name that is a key of the language table shows in the player's
+    // language. A board without one shows its id.
+    std::map<std::string, std::string> leaderboardNames;
+    std::string LeaderboardName(const std::string& id) const;
 
     void Apply(const SettingsReader& values) override;
     static std::shared_ptr<GameServicesSettings> Current();

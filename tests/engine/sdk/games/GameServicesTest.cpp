@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/sdk/ads/MediationTestSuite.h"
 #include "engine/sdk/games/GameServices.h"
 #include "engine/sdk/games/GameServicesScreen.h"
 #include "engine/sdk/games/GameServicesSettings.h"
 #include "engine/sdk/games/GameServicesStore.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/widgets/Localization.h"
 
 namespace Engine {
 namespace {
@@ -65,7 +71,49 @@ TEST_F(GameServicesTest, ProgressAndBestScoresAreKeptAcrossRuns) {
     SignIn();
     EXPECT_EQ(GameServices::localUser().id, player);  // the same local player
     auto* screen = GameServicesScreen::OpenLeaderboards();
-    EXPECT_EQ(screen->lines(), (std::vector<std::string>{"[best]", "1.  Player   500"}));
+    EXPECT_EQ(screen->lines(), (std::vector<std::string>{"best", "1.  Player   500"}));
+}
+
+TEST_F(GameServicesTest, LeaderboardShowsItsNameInThePlayersLanguage) {
+    SignIn();
+    GameServices::ReportScore(70, "board_a", nullptr);
+    GameServices::ReportScore(80, "board_b", nullptr);
+    Run(0.2f);
+    Localization::Reset();
+    Localization::LoadCSV("key,en,de\n@board.a,Best score,Bestleistung\n");
+    Localization::language("de");
+    auto settings = GameServicesSettings::Current();
+    auto saved = settings->leaderboardNames;
+    settings->leaderboardNames = {{"board_a", "@board.a"}, {"board_b", "Weekly"}};
+    const auto& lines = GameServicesScreen::OpenLeaderboards()->lines();
+    settings->leaderboardNames = saved;
+    Localization::Reset();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Bestleistung", "1.  Player   70", "Weekly", "1.  Player   80"}));
+}
+
+TEST_F(GameServicesTest, BackKeyClosesThePlatformScreenAndNothingBeneath) {
+    int heard = 0;
+    int listener = InputSystem::Get().AddBackListener([&heard] { ++heard; });
+    auto press = [this] {
+        InputSystem::Get().Inject(KeyEvent{SDLK_ESCAPE, true, false});
+        Run(0.1f);
+    };
+    struct Case {
+        const char* name;
+        std::function<Component*()> open;
+    };
+    for (const Case& c : {Case{"leaderboards", [] { return static_cast<Component*>(GameServicesScreen::OpenLeaderboards()); }},
+                          Case{"achievements", [] { return static_cast<Component*>(GameServicesScreen::OpenAchievements()); }},
+                          Case{"ad test suite", [] { return static_cast<Component*>(MediationTestSuite::Open()); }}}) {
+        Ref<Component> screen(c.open());
+        Run(0.1f);
+        press();
+        EXPECT_FALSE(screen) << c.name;
+        EXPECT_EQ(heard, 0) << c.name << ": the key reached the game";
+    }
+    press();
+    EXPECT_EQ(heard, 1) << "with no platform screen the game has the key again";
+    InputSystem::Get().RemoveBackListener(listener);
 }
 
 TEST_F(GameServicesTest, SignedOutRequestsAreAnsweredWithNothing) {
