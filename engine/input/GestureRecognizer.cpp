@@ -180,6 +180,14 @@ void GestureRecognizer::OnPointer(const PointerEvent& e, double now) {
                 Cancel(now);
                 return;
             }
+            // Movement that arrived in the release's own frame is reported before the release,
+            // as every earlier movement was, so a quick flick reads like a slow one.
+            if (position_ != reported_) {
+                Gesture last = Make(GestureType::TouchDown, now);
+                reported_ = position_;
+                Emit(last);
+                if (!active_) return;
+            }
             Gesture up = Make(GestureType::TouchUp, now);
             active_ = false;
             Emit(up);

@@ -92,7 +92,7 @@ void InputSystem::Inject(const KeyEvent& e) {
 }
 
 void InputSystem::InjectSdl(const SDL_Event& e) {
-    if (auto a = translator_.Translate(e, Metrics())) queue_.push_back(std::move(*a));
+    for (auto& a : translator_.Translate(e, Metrics())) queue_.push_back(std::move(a));
 }
 
 void InputSystem::ProcessFrame() {
@@ -102,8 +102,8 @@ void InputSystem::ProcessFrame() {
         WindowMetrics m = Metrics();
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            if (auto a = translator_.Translate(e, m)) {
-                Handle(*a);
+            for (const auto& a : translator_.Translate(e, m)) {
+                Handle(a);
                 handled = true;
             }
     }

@@ -41,7 +41,38 @@ int SdlEventTranslator::heldCount() const {
     return static_cast<int>(fingers_.size()) + static_cast<int>(std::count(buttons_, buttons_ + 3, true));
 }
 
-std::optional<PlatformAction> SdlEventTranslator::Translate(const SDL_Event& e, const WindowMetrics& w) {
+PlatformAction SdlEventTranslator::LostRelease(int button, const WindowMetrics& w) {
+    PlatformAction a;
+    a.pointer.type = PointerEvent::Type::Up;
+    a.pointer.source = PointerEvent::Source::Mouse;
+    a.pointer.id = button;
+    a.pointer.cancelled = true;
+    Place(a.pointer, mousePixel_, w);
+    buttons_[button] = false;
+    return a;
+}
+
+std::vector<PlatformAction> SdlEventTranslator::Translate(const SDL_Event& e, const WindowMetrics& w) {
+    std::vector<PlatformAction> out;
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID) {
+        // Motion carries the buttons held now: one we think held is up, so it was let go outside.
+        static constexpr Uint32 kMasks[3] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
+        mousePixel_ = MouseToPixel(e.motion.x, e.motion.y, w);
+        for (int b = 0; b < 3; ++b)
+            if (buttons_[b] && !(e.motion.state & kMasks[b])) out.push_back(LostRelease(b, w));
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+        // A press of a button we think held: its release was never seen.
+        int b = ButtonIndex(e.button.button);
+        if (b >= 0 && buttons_[b]) {
+            mousePixel_ = MouseToPixel(e.button.x, e.button.y, w);
+            out.push_back(LostRelease(b, w));
+        }
+    }
+    if (auto a = TranslateOne(e, w)) out.push_back(std::move(*a));
+    return out;
+}
+
+std::optional<PlatformAction> SdlEventTranslator::TranslateOne(const SDL_Event& e, const WindowMetrics& w) {
     PlatformAction a;
     PointerEvent& p = a.pointer;
     switch (e.type) {
@@ -82,7 +113,7 @@ std::optional<PlatformAction> SdlEventTranslator::Translate(const SDL_Event& e, 
             int b = ButtonIndex(e.button.button);
             if (b < 0) return std::nullopt;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (buttons_[b] == down) return std::nullopt;  // a repeat of what we know
+            if (!down && !buttons_[b]) return std::nullopt;  // a release of nothing held
             buttons_[b] = down;
             mousePixel_ = MouseToPixel(e.button.x, e.button.y, w);
             p.type = down ? PointerEvent::Type::Down : PointerEvent::Type::Up;

@@ -36,7 +36,9 @@ struct WindowMetrics {
 // (SDL_MOUSE_TOUCHID) are dropped, so each action arrives once from its real source.
 class SdlEventTranslator {
 public:
-    std::optional<PlatformAction> Translate(const SDL_Event& e, const WindowMetrics& window);
+    // Mostly one action or none; a press whose release happened where the window could not see
+    // it is first ended as cancelled, so an event may answer two.
+    std::vector<PlatformAction> Translate(const SDL_Event& e, const WindowMetrics& window);
     // Up events (cancelled) for every pointer held now; the held state is cleared.
     std::vector<PointerEvent> ReleaseAll(const WindowMetrics& window);
     int heldCount() const;
@@ -50,6 +52,9 @@ private:
     };
     int FingerIndex(int64_t touch, int64_t finger, bool create);
     static void Place(PointerEvent& p, Vector2 pixel, const WindowMetrics& w);
+    std::optional<PlatformAction> TranslateOne(const SDL_Event& e, const WindowMetrics& w);
+    // A cancelled Up for a held button, which is then no longer held.
+    PlatformAction LostRelease(int button, const WindowMetrics& w);
 
     std::vector<Finger> fingers_;
     bool buttons_[3] = {false, false, false};

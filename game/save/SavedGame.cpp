@@ -47,7 +47,7 @@ void CheckLevel(const UnitData& d, const std::string& text) {
 }
 
 void CheckCell(const UnitData& d, const BoardGrid& grid, const std::string& text) {
-    if (d.x < 0 || d.x >= grid.gridCols || d.y < 0 || d.y > grid.gridRows)
+    if (d.x < 0 || d.x >= grid.gridCols || d.y < 0 || d.y >= grid.gridRows)
         throw SavedGameError("cell outside the board in \"" + text + "\"");
 }
 
@@ -163,5 +163,15 @@ SavedGame SavedGame::Read(const std::string& text, const BoardGrid& grid) {
         for (const std::string& item : Split(q, ',')) g.queue.push_back(ParseQueueItem(item));
     if (f.size() > 10) g.guestId = ParseInt(f[10], "guest id");
     if (f.size() > 11) g.reviveCount = ParseInt(f[11], "revive count");
+    g.CheckBelowGoal(g.goal);
     return g;
+}
+
+void SavedGame::CheckBelowGoal(int stageGoal) const {
+    // The goal crate stands apart; a second one made in the same turn may stand on the board.
+    const long long limit = goalUnit ? stageGoal : static_cast<long long>(stageGoal) - 1;
+    for (const UnitData& d : units)
+        if (d.type == UnitType::Block && d.level > limit)
+            throw SavedGameError("block of level " + std::to_string(d.level) + " at or above the goal " +
+                                 std::to_string(stageGoal));
 }

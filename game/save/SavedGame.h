@@ -37,8 +37,12 @@ struct SavedGame {
     std::string Write() const;
     // Throws SavedGameError: fewer than 10 fields, a number that is not a whole 32-bit number, an
     // unknown kind, a level outside 1..kMaxLevel, a board cell outside the grid (columns
-    // 0..gridCols-1, rows 0..gridRows, the last one the spare row) or two board pieces on one cell.
+    // 0..gridCols-1, rows 0..gridRows-1; nothing is kept in the spare row below), two board pieces
+    // on one cell, or a board block at or above the saved goal (see CheckBelowGoal).
     static SavedGame Read(const std::string& text, const BoardGrid& grid);
+    // Throws SavedGameError when a board block is at or above stageGoal (with a goal crate set
+    // aside, above it): such a stage could never be cleared.
+    void CheckBelowGoal(int stageGoal) const;
 
     static std::string PieceText(const UnitData& d);
     static UnitData ParsePiece(const std::string& text);

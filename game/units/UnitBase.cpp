@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -128,6 +129,12 @@ void UnitBase::RecalcBottom() {
 // ---- animation states ------------------------------------------------------------------------
 
 void UnitBase::PlayAnim(const std::string& animState, Action onFinished, float delay) {
+    // A new animation cuts the one playing short; what that one was to do at its end still
+    // happens, first, so that no merge or level-up is lost.
+    while (Action cut = std::exchange(animFinished_, nullptr)) {
+        ++animPlay_;
+        cut();
+    }
     Tavix::AnimationEndListener* a = anim.get();
     if (!a) {
         isPlayingAnim = false;
@@ -156,11 +163,13 @@ void UnitBase::PlayAnim(const std::string& animState, Action onFinished, float d
     } else {
         ClearMotion_Anim();
         isPlayingAnim = true;
-        a->Play(delay, animState, [self, onFinished = std::move(onFinished)] {
+        const uint64_t play = ++animPlay_;
+        animFinished_ = std::move(onFinished);
+        a->Play(delay, animState, [self, play] {
             UnitBase* u = self.get();
-            if (!u) return;
+            if (!u || u->animPlay_ != play) return;
             u->isPlayingAnim = false;
-            if (onFinished) onFinished();
+            if (Action f = std::exchange(u->animFinished_, nullptr)) f();
         }, 1.0f);
     }
 }
@@ -240,8 +249,9 @@ void UnitBase::ForceDropTo(Vector3 pos, Action onFinished) {
     Vector3 to{pos.x, pos.y, t->localPosition().z};
     NewMotion().Insert(0, Engine::Tweens::LocalMove(t, to, tweenMoveDuration).SetEase(tweenMoveEase));
     if (!isCoinOrChest() && model) {
-        // Rows are looked at once each, from the row under the start down to the one reached.
-        auto firstRow = std::make_shared<int>(model->GetGridY(std::floor(t->localPosition().y), false) + 1);
+        // Rows are looked at once each, from the first row the piece overlaps below its own cell
+        // down to the one reached: a piece between two rows already covers the lower one.
+        auto firstRow = std::make_shared<int>(model->GetGridY(t->localPosition().y, true) + 1);
         Engine::Ref<UnitBase> self(this);
         tweenMove.OnUpdate([self, firstRow] {
             UnitBase* u = self.get();
@@ -357,6 +367,9 @@ void UnitBase::ClearMotion_Tween() {
 void UnitBase::ClearMotion() {
     ClearMotion_Tween();
     ClearMotion_Anim();
+    // Stopped, not cut short by another animation: its completion never runs.
+    animFinished_ = nullptr;
+    ++animPlay_;
     isPlayingTween = false;
     isPlayingAnim = false;
     isPausedTween = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -169,4 +170,7 @@ private:
     UnitRelay _onHitCoin;
     UnitRelay _onHitChest;
     int sortingOrder_ = 0;
+    // The completion of the animation playing now, and which play it belongs to.
+    Action animFinished_;
+    uint64_t animPlay_ = 0;
 };

@@ -196,6 +196,8 @@ public:
 
     // --- stages, spawning and the queue (PanelGameStage.cpp) ---
     int GetGoalLevel(int stage_) const;
+    // The stage after stage_; the last number there is stays the last.
+    static int NextStage(int stage_);
     void SetupUnitLevelRange(int stage_);
     void MakeStage(int stage_, std::vector<UnitData> remainUnits, int unitLevel);
     void NextStage();

@@ -102,7 +102,10 @@ bool PanelGame::CheckHitOne(UnitBase* curr) {
         coinContact = !curr->isCoinOrChest() && bottom->type() == UnitType::Coin;
         chestContact = !curr->isCoinOrChest() && bottom->type() == UnitType::Chest;
     }
-    const bool selfEffect = curr->type() == UnitType::LevelUp || curr->type() == UnitType::Bomb;
+    // A bomb or level-up piece acts on a bottom piece at rest only: one merging (dirty) or moving
+    // is still the merge's, and the piece acts on its result in a later pass.
+    const bool selfEffect =
+        (curr->type() == UnitType::LevelUp || curr->type() == UnitType::Bomb) && (!bottom || bottomFree);
     const bool effect = levelUpTop || coinContact || chestContact || selfEffect;
     const bool dropped = currDroppedUnit.get() == curr;
 

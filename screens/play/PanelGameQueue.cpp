@@ -274,7 +274,7 @@ void PanelGame::FlowStageClear_End() {
     if (model) model->currUnit = {};
     nextStageUnits = RemoveUnits(goal);
     Engine::Ref<PanelGame> self(this);
-    int next = stage + 1;
+    int next = NextStage(stage);
     OpenStageStart(next, [self, next] {
         PanelGame* p = self.get();
         if (!p) return;

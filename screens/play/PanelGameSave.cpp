@@ -27,21 +27,26 @@ SavedGame CurrentSave(const PanelGame& p, const std::vector<UnitBase*>* leaveOut
     g.userLevel = data->GetUserLevel();
     g.score = data->GetScore();
     const UnitBase* curr = m.currUnit.get();
+    // A level-up under way is saved as done: its target one level up, capped at the goal as the
+    // level-up itself is; a target that reaches the goal so is the goal crate.
+    auto pieceData = [&](const UnitBase* u) {
+        UnitData d = u->ToUnitData();
+        if (u == levelUpTarget && (p.goal <= 0 || d.level < p.goal)) ++d.level;
+        return d;
+    };
     const UnitBase* goalUnit = nullptr;
     for (const auto& r : m.units)
-        if (const UnitBase* u = r.get(); u && u->type() == UnitType::Block && u->level == p.goal) {
+        if (const UnitBase* u = r.get(); u && u->type() == UnitType::Block && pieceData(u).level == p.goal) {
             goalUnit = u;
             break;
         }
-    if (goalUnit) g.goalUnit = goalUnit->ToUnitData();
+    if (goalUnit) g.goalUnit = pieceData(goalUnit);
     g.units.reserve(m.units.size());
     for (const auto& r : m.units) {
         UnitBase* u = r.get();
         if (!u || u == goalUnit || u == curr) continue;
         if (leaveOut && std::find(leaveOut->begin(), leaveOut->end(), u) != leaveOut->end()) continue;
-        UnitData d = u->ToUnitData();
-        if (u == levelUpTarget) ++d.level;
-        g.units.push_back(d);
+        g.units.push_back(pieceData(u));
     }
     const UnitBase* hand = m.isItemMode() && m.keepedUnit() ? m.keepedUnit() : curr;
     if (hand) g.currUnit = hand->ToUnitData();
@@ -112,6 +117,9 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
 void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     // Read and checked in full before anything changes.
     const SavedGame saved = SavedGame::Read(data, model->env);
+    // A stage in progress is played to the goal the game works out, which a board already at it
+    // could never clear.
+    if (!saved.goalUnit) saved.CheckBelowGoal(GetGoalLevel(saved.stage));
     GameData* gd = GameData::instance();
     gd->ResetGuestId(saved.guestId.value_or(gd->guestId));
     gd->SetScore(saved.score);
@@ -132,7 +140,7 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
         waitNextStage = true;
         // Stored again at once, so that leaving at the stage start keeps the run.
         gd->SetGameData(data);
-        const int next = saved.stage + 1;
+        const int next = NextStage(saved.stage);
         OpenStageStart(next, [self, next, pieces] {
             PanelGame* p = self.get();
             if (!p) return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@ int PanelGame::GetGoalLevel(int stage_) const {
     const int lastCleared = GameData::instance()->GetLastClearedGoal(s->initialGoalA());
     return static_cast<int>(std::min<long long>(static_cast<long long>(stage_) + s->initialGoalB() - 1,
                                                 static_cast<long long>(lastCleared) + 1));
+}
+
+int PanelGame::NextStage(int stage_) {
+    return stage_ < std::numeric_limits<int>::max() ? stage_ + 1 : stage_;
 }
 
 void PanelGame::SetupUnitLevelRange(int stage_) {

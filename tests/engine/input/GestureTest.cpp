@@ -252,10 +252,18 @@ TEST_F(GestureStreamTest, TouchDownEveryFrameWithDeltaAndSwipe) {
     Frames(1);  // no move: still reported
     Move(140, 400);
     Frames(1);
-    Up(140, 380);
+    Up(140, 380);  // the last movement is reported before the release
     Frames(1);
-    EXPECT_EQ(Joined(),
-              "start down:None:0,0 down:None:10,0 down:Right:30,0 down:Right:0,0 down:Down:0,-100 up:Down");
+    EXPECT_EQ(Joined(), "start down:None:0,0 down:None:10,0 down:Right:30,0 down:Right:0,0 down:Down:0,-100 "
+                        "down:Down:0,-20 up:Down");
+
+    // A flick whose whole movement arrives with its release, even in the frame of its press.
+    log.clear();
+    Down(100, 500);
+    Move(100, 420);
+    Up(100, 400);
+    Frames(1);
+    EXPECT_EQ(Joined(), "start down:Down:0,-100 up:Down");
 }
 
 TEST_F(GestureStreamTest, MouseLeftButtonIsATouchOtherButtonsAreNot) {
@@ -302,6 +310,36 @@ TEST_F(GestureStreamTest, FocusLossEndsTheTouchWithoutATap) {
     ASSERT_EQ(ups.size(), 1u);
     EXPECT_TRUE(ups[0].cancelled);
     EXPECT_EQ(ups[0].swipe, SwipeDirection::None);
+}
+
+TEST_F(GestureStreamTest, AMousePressLetGoOutsideTheWindowEndsCancelledAndTheNextClickIsFresh) {
+    // SDL events in window pixels (top-left origin); the motion carries the buttons held.
+    auto button = [&](bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        input->InjectSdl(e);
+        Frames(1);
+    };
+    auto motion = [&](int x, int y, Uint32 state) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = state;
+        input->InjectSdl(e);
+        Frames(1);
+    };
+    button(true, 100, 500);
+    motion(100, 1100, SDL_BUTTON_LMASK);  // dragged out below the window, let go there unseen
+    motion(300, 300, 0);                  // back in with the button up
+    EXPECT_EQ(input->pressedCount(), 0);
+    button(true, 300, 300);
+    button(false, 300, 300);
+    EXPECT_EQ(Joined(), "start up:None:cancelled start up:None tap");
+    EXPECT_EQ(input->pressedCount(), 0);
 }
 
 TEST_F(GestureStreamTest, FilterKeepsTheRecogniserOutOfATouch) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,42 +52,93 @@ SDL_Event Simple(Uint32 type) {
     return e;
 }
 
+// The one action an event gives (the test's events never give two); empty when none.
+std::optional<PlatformAction> One(SdlEventTranslator& t, const SDL_Event& e, const WindowMetrics& w) {
+    auto all = t.Translate(e, w);
+    EXPECT_LE(all.size(), 1u);
+    if (all.empty()) return std::nullopt;
+    return all.front();
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 state) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = state;
+    return e;
+}
+
 TEST(SdlEventTranslatorTest, OneStreamFromMouseAndTouch) {
     SdlEventTranslator t;
     WindowMetrics hiDpi{100, 200, 200, 400};  // two pixels per window point
 
-    auto m = t.Translate(MouseButton(true, 10, 20), hiDpi);
+    auto m = One(t, MouseButton(true, 10, 20), hiDpi);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->pointer.source, PointerEvent::Source::Mouse);
     EXPECT_EQ(m->pointer.pixel, Vector2(20, 40));
     EXPECT_EQ(m->pointer.position, Vector2(20, 360));  // y flipped for the cameras
-    EXPECT_FALSE(t.Translate(MouseButton(true, 10, 20), hiDpi));  // already down
-    EXPECT_TRUE(t.Translate(MouseButton(false, 10, 20), hiDpi));
+    EXPECT_TRUE(One(t, MouseButton(false, 10, 20), hiDpi));
+    EXPECT_FALSE(One(t, MouseButton(false, 10, 20), hiDpi));  // nothing held
 
     // Copies that SDL makes of the other source are dropped.
-    EXPECT_FALSE(t.Translate(MouseButton(true, 1, 1, SDL_TOUCH_MOUSEID), hiDpi));
-    EXPECT_FALSE(t.Translate(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), hiDpi));
+    EXPECT_FALSE(One(t, MouseButton(true, 1, 1, SDL_TOUCH_MOUSEID), hiDpi));
+    EXPECT_FALSE(One(t, Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), hiDpi));
 
     // Fingers get small numbers, the lowest free one first.
-    auto a = t.Translate(Finger(SDL_FINGERDOWN, 1001, 0.5f, 0.25f), hiDpi);
-    auto b = t.Translate(Finger(SDL_FINGERDOWN, 2002, 1.0f, 1.0f), hiDpi);
+    auto a = One(t, Finger(SDL_FINGERDOWN, 1001, 0.5f, 0.25f), hiDpi);
+    auto b = One(t, Finger(SDL_FINGERDOWN, 2002, 1.0f, 1.0f), hiDpi);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->pointer.id, 0);
     EXPECT_EQ(b->pointer.id, 1);
     EXPECT_EQ(a->pointer.pixel, Vector2(100, 100));
     EXPECT_EQ(a->pointer.position, Vector2(100, 300));
     EXPECT_EQ(t.heldCount(), 2);
-    auto up = t.Translate(Finger(SDL_FINGERUP, 1001, 0.5f, 0.25f), hiDpi);
+    auto up = One(t, Finger(SDL_FINGERUP, 1001, 0.5f, 0.25f), hiDpi);
     ASSERT_TRUE(up);
     EXPECT_EQ(up->pointer.type, PointerEvent::Type::Up);
-    auto c = t.Translate(Finger(SDL_FINGERDOWN, 3003, 0.1f, 0.1f), hiDpi);
+    auto c = One(t, Finger(SDL_FINGERDOWN, 3003, 0.1f, 0.1f), hiDpi);
     EXPECT_EQ(c->pointer.id, 0);
-    EXPECT_FALSE(t.Translate(Finger(SDL_FINGERMOTION, 9999, 0.1f, 0.1f), hiDpi));  // never went down
+    EXPECT_FALSE(One(t, Finger(SDL_FINGERMOTION, 9999, 0.1f, 0.1f), hiDpi));  // never went down
 
     auto released = t.ReleaseAll(hiDpi);
     EXPECT_EQ(released.size(), 2u);
     for (auto& r : released) EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(t.heldCount(), 0);
+}
+
+TEST(SdlEventTranslatorTest, AReleaseTheWindowNeverSawEndsThePressAsCancelled) {
+    using T = PointerEvent::Type;
+    struct Case {
+        const char* name;
+        SDL_Event second;  // after a left press at (10, 20)
+        std::vector<T> want;
+        bool cancelledFirst;
+        int heldAfter;
+    };
+    const Case cases[] = {
+        {"motion with the button held", MouseMotion(300, 20, SDL_BUTTON_LMASK), {T::Move}, false, 1},
+        {"motion back with the button up", MouseMotion(30, 40, 0), {T::Up, T::Move}, true, 0},
+        {"motion with only another button held", MouseMotion(30, 40, SDL_BUTTON_RMASK), {T::Up, T::Move}, true, 0},
+        {"a second press", MouseButton(true, 30, 40), {T::Up, T::Down}, true, 1},
+    };
+    WindowMetrics w{100, 200, 100, 200};
+    for (const Case& c : cases) {
+        SdlEventTranslator t;
+        ASSERT_EQ(t.Translate(MouseButton(true, 10, 20), w).size(), 1u);
+        auto got = t.Translate(c.second, w);
+        ASSERT_EQ(got.size(), c.want.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].pointer.type, c.want[i]) << c.name << " #" << i;
+            EXPECT_EQ(got[i].pointer.id, 0) << c.name;
+        }
+        EXPECT_EQ(got[0].pointer.cancelled, c.cancelledFirst) << c.name;
+        // The cancelled release stands where the pointer came back.
+        if (c.cancelledFirst) {
+            EXPECT_EQ(got[0].pointer.pixel, Vector2(30, 40)) << c.name;
+        }
+        EXPECT_EQ(t.heldCount(), c.heldAfter) << c.name;
+    }
 }
 
 // A component that records the application events it hears.
@@ -191,12 +243,12 @@ TEST(SdlEventTranslatorTest, PointersAreRelativeToTheDrawingAreaBesideSideBars) 
     w.contentX = 231;
     w.contentWidth = 338;
     w.contentHeight = 600;
-    auto a = t.Translate(MouseButton(true, 231 + 10, 100), w);
+    auto a = One(t, MouseButton(true, 231 + 10, 100), w);
     ASSERT_TRUE(a);
     EXPECT_FLOAT_EQ(a->pointer.pixel.x, 10);
     EXPECT_FLOAT_EQ(a->pointer.position.x, 10);
     EXPECT_FLOAT_EQ(a->pointer.position.y, 500);
-    auto bar = t.Translate(MouseButton(false, 5, 100), w);  // on the left bar: outside the area
+    auto bar = One(t, MouseButton(false, 5, 100), w);  // on the left bar: outside the area
     ASSERT_TRUE(bar);
     EXPECT_LT(bar->pointer.position.x, 0);
 }

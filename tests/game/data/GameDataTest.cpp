@@ -468,6 +468,16 @@ TEST_F(GameDataTest, ARunsScoreLevelAndRevivePrice) {
     EXPECT_EQ(data->guestId, 7);
     EXPECT_EQ(data->GetLastClearedGoal(8), 7);
     EXPECT_EQ(data->GetLastClearedGoal(3), 7);
+    data->SetLastClearedGoal(9);
+    data->SetLastClearedGoal(4);
+    EXPECT_EQ(data->GetLastClearedGoal(), 9) << "a cleared goal is never lowered";
+
+    // Each run starts the revive price again.
+    data->ResetReviveCount(3);
+    ASSERT_EQ(Bound<int>("PRICE_REVIVE"), 1000);
+    data->ResetInGameData();
+    EXPECT_EQ(data->GetReviveCount(), 0);
+    EXPECT_EQ(Bound<int>("PRICE_REVIVE"), 100);
 }
 
 }  // namespace

@@ -70,6 +70,14 @@ TEST(SavedGame, BadTextsAreRejectedWithAReason) {
         {"style?|1|6|0|1|1||0:2:2:6|||13|0", "kind;level:x:y"},
         {"style?|1|6|0|1|1||||0|13|0", "kind:level"},
         {"style?|0|6|0|1|1||||13|0", "stage"},
+        {"style?|1|6|0|1|1|||", "fields"},                       // nine fields
+        {"style?|12x|6|0|1|1||||13|0", "whole number"},          // a number followed by junk
+        {"style?|1|6|0|1|1||0;2:2:6x|||13|0", "whole number"},
+        {"style?|1|6|0|1|1||0;2:0:7|||13|0", "outside"},         // the spare row below the board
+        {"style?|1|6|0|1|1||0;2:0:5|0;6:2:7||13|0", "outside"},
+        {"style?|1|6|0|1|1||0;6:2:6|||13|0", "goal"},            // a block at the goal, no goal crate
+        {"style?|1|6|0|1|1||0;2:1:6,0;9:2:6|||13|0", "goal"},
+        {"style?|1|6|0|1|1||0;7:0:6|0;6:2:6||13|0", "goal"},     // above it beside the goal crate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,10 +90,13 @@ TEST(SavedGame, BadTextsAreRejectedWithAReason) {
     }
 }
 
-TEST(SavedGame, APieceInTheSpareRowIsReadable) {
-    // Saved pieces may stand one row below the board while they settle; the reader keeps them.
-    const SavedGame g = SavedGame::Read("style?|1|6|0|1|1||0;2:2:7|||13|0", kGrid);
-    EXPECT_EQ(g.units.at(0).y, 7);
+TEST(SavedGame, ASecondGoalCrateBesideTheOneSetAsideAndCoinsOfAnyLevelAreKept) {
+    const SavedGame g = SavedGame::Read("style?|2147483647|6|0|1|1||0;6:0:6,-11;9:1:6|0;6:2:6||13|0", kGrid);
+    EXPECT_EQ(g.stage, 2147483647);
+    EXPECT_EQ(g.units.size(), 2u);
+    // The goal the game works out may be lower than the saved one.
+    EXPECT_THROW(g.CheckBelowGoal(5), SavedGameError);
+    EXPECT_NO_THROW(g.CheckBelowGoal(6));
 }
 
 }  // namespace

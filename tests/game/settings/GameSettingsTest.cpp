@@ -30,6 +30,7 @@ TEST(GameSettingsTest, AuthoredValuesStandOverTheDefaults) {
 
     auto sp = Authored(R"({"_buildNumber": 7, "_priceRevive": [5, 6], "_reviveMax": 9,
                                   "_swipeSensibilityMax": 2.5, "_useCrossPromotion": false,
+                                  "_priceStageSkip1": 11, "_priceStageSkip2": 22,
                                   "TEST_ALWAYS_SHOW_PROMOTION": true, "_guestMax": "not a number"})");
     const GameSettings& s = *sp;
     EXPECT_EQ(s.buildNumber(), 7);
@@ -38,6 +39,8 @@ TEST(GameSettingsTest, AuthoredValuesStandOverTheDefaults) {
     EXPECT_FALSE(s.useCrossPromotion());
     EXPECT_TRUE(s.TEST_ALWAYS_SHOW_PROMOTION);
     EXPECT_EQ(s.guestMax(), 15);         // a value of the wrong kind leaves the default
+    EXPECT_EQ(s.priceStageSkip1(), 11);  // each skip price in its own slot
+    EXPECT_EQ(s.priceStageSkip2(), 22);
     EXPECT_EQ(s.initialGoalB(), 8);      // untouched
     EXPECT_EQ(s.GetPriceRevive(8), 6);   // a table shorter than reviveMax is never read past its end
 
@@ -50,6 +53,10 @@ TEST(GameSettingsTest, RevivePriceTakesTheLastEntryFromReviveMax) {
     GameSettings s;
     for (auto [index, price] : std::vector<std::pair<int, int>>{{0, 100}, {1, 200}, {3, 1000}, {7, 1000}, {-2, 100}})
         EXPECT_EQ(s.GetPriceRevive(index), price) << index;
+    // A table longer than reviveMax: its entries past reviveMax - 1 are never used.
+    auto longer = Authored(R"({"_priceRevive": [1, 2, 3, 4, 5, 6], "_reviveMax": 3})");
+    for (auto [index, price] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {5, 3}})
+        EXPECT_EQ(longer->GetPriceRevive(index), price) << index;
 }
 
 TEST(GameSettingsTest, CatalogueAddressCarriesTodayAndFollowsItsHost) {

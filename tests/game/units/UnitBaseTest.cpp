@@ -99,6 +99,40 @@ TEST_F(UnitLife, SwipeDropReportsPassedCoinsAndChestsOnceEachInOrder) {
     EXPECT_TRUE(coinLog.events.empty());
 }
 
+TEST_F(UnitLife, SwipeDropFromBetweenTwoRowsReportsTheCoinInTheRowItAlreadyOverlaps) {
+    // Column 3 from row 4 down: a coin, a chest, a level-5 block; the crate starts 0.3 below row 3.
+    Spawn(UnitType::Coin, 1, 3, 4);
+    Spawn(UnitType::Chest, 0, 3, 5);
+    Spawn(UnitType::Block, 5, 3, 6);
+    UnitBase* block = SpawnAt(UnitType::Block, 4, 3, 3, CellPos(3, 3) - Engine::Vector3(0, 0.3f, 0));
+    RelayLog log;
+    log.Watch(block);
+    block->ClearMotion();
+    block->ForceDropTo(CellPos(3, 5));
+    Run(0.5f);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"coin:4", "chest:5"}));
+}
+
+TEST_F(UnitLife, AnAnimationCutShortByAnotherStillRunsItsCompletionAStopDoesNot) {
+    UnitBase* block = Spawn(UnitType::Block, 2, 1, 6);
+    std::vector<std::string> done;
+    block->PlayAnim(UnitBase::ANIM_STATE_MERGE_OUT, [&] { done.push_back("first"); });
+    Run(0.05f);
+    ASSERT_TRUE(done.empty());
+    block->PlayAnim(UnitBase::ANIM_STATE_MERGE_NEW, [&] { done.push_back("second"); });
+    EXPECT_EQ(done, std::vector<std::string>{"first"}) << "the cut animation's completion runs at once";
+    EXPECT_TRUE(block->isPlayingAnim);
+    Run(3.0f);
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(block->isPlayingAnim);
+
+    block->PlayAnim(UnitBase::ANIM_STATE_MERGE_OUT, [&] { done.push_back("stopped"); });
+    block->ClearMotion();
+    block->PlayAnim(UnitBase::ANIM_STATE_MERGE_NEW, nullptr);
+    Run(3.0f);
+    EXPECT_EQ(done.size(), 2u) << "a stopped animation's completion never runs";
+}
+
 TEST_F(UnitLife, MoveToItsOwnPlaceAnswersAtOnceAndStillActs) {
     UnitBase* block = Spawn(UnitType::Block, 2, 1, 6);
     int before = block->actionId;

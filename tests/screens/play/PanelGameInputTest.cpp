@@ -1,6 +1,8 @@
 // Touch and mouse input on the real play scene: gestures become column steps and drops.
 #include "PlayFixture.h"
 
+#include <SDL.h>
+
 #include "engine/core/SceneManager.h"
 
 namespace {
@@ -15,7 +17,106 @@ protected:
     // Pixels of finger travel that a scaled movement of `cells` cells needs.
     float Px(float cells) const { return cells / game->swipeSensibility * PixelsPerUnit(); }
     Engine::Vector2 Start() const { return CellScreen(2, 3); }
+
+    // Real SDL events at screen positions (bottom-left origin) into the input system; the
+    // screen is 540 x 960 and no window is attached, so window pixels are screen pixels.
+    static constexpr float kHeight = 960.0f;
+    void SdlButton(bool down, Engine::Vector2 p) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(kHeight - p.y);
+        Engine::InputSystem::Get().InjectSdl(e);
+    }
+    void SdlMotion(Engine::Vector2 p, bool held) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(p.x);
+        e.motion.y = static_cast<int>(kHeight - p.y);
+        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        Engine::InputSystem::Get().InjectSdl(e);
+    }
+    void SdlFinger(Uint32 type, Engine::Vector2 p) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 5;
+        e.tfinger.x = p.x / 540.0f;
+        e.tfinger.y = (kHeight - p.y) / kHeight;
+        Engine::InputSystem::Get().InjectSdl(e);
+    }
 };
+
+// A flick is frames of movement from the press; the last frame also holds the release.
+TEST_F(PanelGameInput, AQuickFlickMakesOneStepOrOneDropHoweverItsMovementSplitsIntoFrames) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Engine::Vector2>> frames;  // offsets from the press, per frame
+        bool pressFrameAlone;  // the press has a frame of its own
+        bool finger;
+        int step;   // columns moved; 0 with drop
+        bool drop;
+    };
+    const Case cases[] = {
+        {"down, all with the release", {{{0, -60}}}, true, false, 0, true},
+        {"down, 8 px then the rest with the release", {{{0, -8}}, {{0, -60}}}, true, false, 0, true},
+        {"down, press to release in one frame", {{{0, -30}, {0, -60}}}, false, false, 0, true},
+        {"down by finger, all with the release", {{{0, -60}}}, true, true, 0, true},
+        {"right, all with the release", {{{40, 0}}}, true, false, 1, false},
+        {"left, 8 px then the rest with the release", {{{-8, 0}}, {{-40, 0}}}, true, false, -1, false},
+        {"right by finger, press to release in one frame", {{{40, 0}}}, false, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(UntilPlayable()) << c.name;
+        Frames(30);  // no double tap with the case before
+        UnitBase* piece = Hand();
+        const int col = HandColumn();
+        const Engine::Vector2 from = Start();
+        auto at = [&](Engine::Vector2 d) { return Engine::Vector2{from.x + d.x, from.y + d.y}; };
+        if (c.finger) SdlFinger(SDL_FINGERDOWN, from);
+        else SdlButton(true, from);
+        if (c.pressFrameAlone) Frames(1);
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            for (Engine::Vector2 d : c.frames[f]) {
+                if (c.finger) SdlFinger(SDL_FINGERMOTION, at(d));
+                else SdlMotion(at(d), true);
+            }
+            if (f + 1 == c.frames.size()) {
+                if (c.finger) SdlFinger(SDL_FINGERUP, at(c.frames[f].back()));
+                else SdlButton(false, at(c.frames[f].back()));
+            }
+            Frames(1);
+        }
+        if (c.drop) {
+            EXPECT_EQ(Hand(), nullptr) << c.name << ": no drop";
+            EXPECT_EQ(piece->x, col) << c.name;
+        } else {
+            EXPECT_EQ(Hand(), piece) << c.name << ": dropped";
+            EXPECT_EQ(HandColumn(), col + c.step) << c.name;
+        }
+    }
+}
+
+TEST_F(PanelGameInput, APressLetGoOutsideTheWindowEndsQuietlyAndTheNextClickDrops) {
+    UnitBase* piece = Hand();
+    const int col = HandColumn();
+    const Engine::Vector2 from = Start();
+    SdlButton(true, from);
+    Frames(1);
+    SdlMotion({from.x, kHeight + 40}, true);  // dragged out over the top edge, let go there unseen
+    Frames(1);
+    const Engine::Vector2 back{from.x + 120, from.y + 200};
+    SdlMotion(back, false);  // back in with the button up
+    Frames(1);
+    EXPECT_EQ(Hand(), piece);
+    SdlButton(true, back);
+    Frames(1);
+    SdlButton(false, back);
+    Frames(1);
+    EXPECT_EQ(Hand(), nullptr) << "the click was eaten";
+    EXPECT_EQ(piece->x, col) << "the old press ended as a swipe";
+}
 
 TEST_F(PanelGameInput, SlowDragStepsAfterAQuarterCellThenEveryHalfCellAndRestartsWhenTurning) {
     const int c0 = HandColumn();

@@ -2,16 +2,19 @@
 #include "PlayFixture.h"
 
 #include "engine/input/InputSystem.h"
+#include "ui/widgets/ToastMessage.h"
 #include "screens/levelup/PanelLevelUpEven.h"
 #include "screens/scenes/SceneGame.h"
 
 namespace {
 
+constexpr const char* kItemToast = "UI/WidgetFeedbackItem";
+
 class PanelGameQueue : public PlayFixture {
 protected:
     std::vector<std::string> PanelKeys() const override {
         // The level-up panels are the real ones.
-        return {"stage_start", "game_over", "pause", "resume", "attend", "shop"};
+        return {"stage_start", "game_over", "pause", "resume", "attend", "shop", "item_use"};
     }
     void SetUp() override {
         PlayFixture::SetUp();
@@ -39,6 +42,27 @@ protected:
     }
     std::vector<std::string> opened;
 };
+
+TEST_F(PanelGameQueue, AnItemThatCannotActShowsTheToastAndLeavesItemMode) {
+    // A plain toast where the game's own is not there.
+    if (!Engine::Resources::Has(kItemToast))
+        Engine::Resources::RegisterTemplate(kItemToast, [] {
+            Engine::GameObject* go = Engine::GameObject::Create("WidgetFeedbackItem");
+            go->SetActive(false);
+            go->AddComponent<Tavix::ToastMessage>();
+            return go;
+        });
+    // A new board holds no two blocks to swap.
+    ASSERT_TRUE(StepUntil([this] { return game->CanUseItem(); }));
+    UnitBase* piece = Hand();
+    const size_t toasts = nav()->toastMessages.size();
+    game->OnUseItem(ProductItemType::levelUp);
+    EXPECT_EQ(nav()->toastMessages.size(), toasts + 1);
+    EXPECT_FALSE(game->model->isItemMode());
+    EXPECT_EQ(Top(), nullptr) << "no aiming panel";
+    EXPECT_EQ(Hand(), piece);
+    EXPECT_EQ(game->model->GetCell(piece->x, piece->y), piece->hash);
+}
 
 TEST_F(PanelGameQueue, QueuedPanelsOpenOneAtATimeAndNeverDuringATurn) {
     game->isWaitingDropAndHit = true;  // a turn resolves

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 
+#include "game/app/Game.h"
 #include "game/save/SavedGame.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/play/BoardFixture.h"
@@ -92,6 +95,9 @@ TEST_F(SaveRestore, BadTextsStartANewGameWithNothingHalfBuiltAndAreKeptAside) {
         "style?|1|6|0|1|1||0;2:2:6,0;3:2:6|||13|0",           // two pieces on one cell
         "style?|x|6|0|1|1||0;2:2:6|||13|0",                   // not a number
         "style?|1|6|0|1|1||0;2:2|||13|0",                     // piece text short of a part
+        "style?|1|6|0|1|1||0;2:2:7|||13|0",                   // the spare row below the board
+        "style?|1|6|0|1|1||0;6:2:6|||13|0",                   // a block at the goal: never cleared
+        "style?|1|40|0|1|1||0;6:2:6|||13|0",                  // at the goal the game works out
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -105,6 +111,88 @@ TEST_F(SaveRestore, BadTextsStartANewGameWithNothingHalfBuiltAndAreKeptAside) {
     game->onFinishedPanelQueue();
     EXPECT_EQ(game->stage, 1);
     EXPECT_NE(model().currUnit.get(), nullptr);
+}
+
+// The last stage number there is: the stage after it is that number again, and what is saved
+// on the way reads back. Of two goal crates one stays behind, the other goes on with the blocks.
+TEST_F(SaveRestore, AStageChangeAtTheLastStageNumberKeepsItAndLeavesOneGoalCrateBehind) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    game->stage = kLast;
+    game->goal = 6;
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "6 6 2 c1 ."}));
+    game->FlowStageClear_End();
+    EXPECT_EQ(Sorted(game->nextStageUnits),
+              Sorted({UnitData(UnitType::Block, 6, 1, 6), UnitData(UnitType::Block, 2, 2, 6)}));
+    ASSERT_TRUE(game->onFinishedPanelQueue);
+    auto build = std::move(game->onFinishedPanelQueue);
+    build();
+    EXPECT_EQ(game->stage, kLast);
+
+    // A save of a cleared last stage opens it again.
+    game->RemoveUnits(-1);
+    game->onFinishedPanelQueue = nullptr;
+    GameData::instance()->SetGameData("style?|2147483647|6|0|1|9||0;3:0:6|0;6:2:6||4|0");
+    game->RestoreGameStatus(true);
+    ASSERT_TRUE(game->onFinishedPanelQueue);
+    build = std::move(game->onFinishedPanelQueue);
+    build();
+    EXPECT_EQ(game->stage, kLast);
+    RunTurn();
+    const std::string text = GameData::instance()->GetGameData();
+    ASSERT_NE(text, "");
+    EXPECT_EQ(SavedGame::Read(text, model().env).stage, kLast);
+}
+
+TEST_F(SaveRestore, ASaveWhileAnItemIsAimedKeepsThePieceSetAsideInHand) {
+    SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "2 1 . . ."}));
+    UnitBase* hand = game->PlaceUnit(UnitType::Block, 3, 2, 1);
+    model().currUnit = hand;
+    model().EnterItemMode(ProductItemType::bomb);
+    model().SetKeepedUnit();
+    game->SaveGameStatus();
+    const SavedGame saved = SavedGame::Read(GameData::instance()->GetGameData(), model().env);
+    EXPECT_EQ(saved.currUnit, UnitData(UnitType::Block, 3, 2, 1));
+    EXPECT_EQ(Sorted(saved.units), Sorted({UnitData(UnitType::Block, 2, 0, 6), UnitData(UnitType::Block, 1, 1, 6)}));
+    model().ExitItemMode(true, true);
+}
+
+// The save holds a level-up under way as done; one that reaches the goal saves the goal crate,
+// and the text reads back.
+TEST_F(SaveRestore, ASaveWhileALevelUpAnimatesHoldsTheTargetAtItsNewLevel) {
+    for (int level : {3, 7}) {
+        SCOPED_TRACE(level);
+        game->RemoveUnits(-1);
+        game->levelMax = 0;
+        SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",
+                       (std::to_string(level) + " 1 . . .").c_str()}));
+        Land(UnitData(UnitType::LevelUp, 1), 0);
+        // Until the level-up piece has acted and left; the target then waits for its animation.
+        for (int frame = 0; frame < 300 && model().GetUnit(0, 5); ++frame) world.Step(1.0f / 60.0f);
+        ASSERT_EQ(model().GetUnit(0, 5), nullptr);
+        ASSERT_EQ(model().GetUnit(0, 6)->level, level);
+        const SavedGame saved = SavedGame::Read(GameData::instance()->GetGameData(), model().env);
+        std::optional<UnitData> target = saved.goalUnit;
+        for (const UnitData& d : saved.units)
+            if (d.x == 0 && d.y == 6) target = d;
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->level, level + 1);
+        EXPECT_EQ(saved.goalUnit.has_value(), level + 1 == game->goal);
+        RunTurn();
+        EXPECT_EQ(model().GetUnit(0, 6)->level, level + 1);
+    }
+}
+
+TEST_F(SaveRestore, ASkipStartBuildsTheStageAfterTheOneOfTheSkippedGoal) {
+    // Goals are stage + 7 up to one past the best clear: the skipped goal 10 is stage 3's.
+    Game::skipStageId = 1;
+    GameData::instance()->SetGameData("");
+    game->RestoreGameStatus(true);
+    Game::skipStageId = -1;
+    ASSERT_TRUE(game->onFinishedPanelQueue);
+    auto build = std::move(game->onFinishedPanelQueue);
+    build();
+    EXPECT_EQ(game->stage, 4);
+    EXPECT_EQ(game->goal, 11);
 }
 
 // Random boards, random landings, every turn resolved through the real classes with the motions

@@ -1,4 +1,7 @@
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/app/Game.h"
 #include "game/settings/Constants.h"
@@ -10,12 +13,20 @@ using Turn = BoardFixture;
 
 TEST_F(Turn, LandingOnNothingEndsWithTheNextBlockInTheCentreAndTheBoardSaved) {
     SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . ."}));
+    GameData* data = GameData::instance();
+    std::vector<int> earned;
+    for (int level = 0; level <= 4; ++level) earned.push_back(data->GetEarnedUnitCount(level));
     Land(UnitData(UnitType::Block, 3), 4);
     RunTurn();
     EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . 3"}));
     EXPECT_EQ(env->GetCombo(), 0);
     UnitBase* hand = model().currUnit.get();
     ASSERT_NE(hand, nullptr);
+    ASSERT_LE(hand->level, 4);
+    // The piece put in hand counts for the collection book.
+    for (int level = 0; level <= 4; ++level)
+        EXPECT_EQ(data->GetEarnedUnitCount(level), earned[static_cast<size_t>(level)] + (level == hand->level))
+            << level;
     EXPECT_EQ(hand->type(), UnitType::Block);
     EXPECT_EQ(hand->x, model().centerCol);
     EXPECT_EQ(hand->y, 0);
@@ -116,6 +127,18 @@ TEST_F(Turn, MergesNeverPassTheGoalAndReachingItClearsTheStageAfterTheBoardRests
     EXPECT_EQ(model().currUnit.get(), nullptr) << "no next piece after the goal";
 }
 
+TEST_F(Turn, AGoalMadeOnADeadBoardEndsTheRunNotTheStage) {
+    game->goal = 3;
+    SetBoard(Rows({". . . . .", "2 1 2 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 1 2 1"}));
+    Land(UnitData(UnitType::Block, 2), 0);  // merges into the goal, which falls into row 1
+    RunTurn();
+    EXPECT_EQ(model().GetUnit(0, 1)->level, 3);
+    EXPECT_EQ(game->levelMax, game->goal);
+    EXPECT_FALSE(game->isClear) << "the stage was cleared on a dead board";
+    EXPECT_EQ(GameData::instance()->GetGameData(), "") << "the run ends";
+    EXPECT_EQ(model().currUnit.get(), nullptr);
+}
+
 TEST_F(Turn, AFullBoardEndsTheRunAndSoDoesABlockedCentreWithOtherColumnsOpen) {
     struct Case {
         const char* name;
@@ -182,26 +205,69 @@ TEST_F(Turn, DestroyingTheScreenMidTurnEndsTheTurnWithoutTouchingIt) {
 
 namespace {
 
-// Motions completed at once must resolve a board exactly as the animated turn does.
-TEST_F(Turn, SkippedMotionsResolveABoardAsTheAnimatedTurnDoes) {
-    const std::string board =
-        Rows({". . . . .", "1 . 2 . 3", "2 2 1 . 3", "1 3 3 c1 2", "4 1 2 h 2", "1 1 4 3 2", "2 4 1 1 3"});
-    SetBoard(board);
-    game->CheckMove(nullptr).Forget();
-    RunTurn();
-    const std::string animated = Board();
-    const int score = GameData::instance()->GetScore();
+// Motions completed at once must resolve a board exactly as the animated turn does; where a
+// board's result is known it is checked as well.
+TEST_F(Turn, SkippedMotionsResolveEachBoardAsTheAnimatedTurnDoes) {
+    struct Case {
+        const char* name;
+        std::string board;
+        std::vector<std::pair<int, int>> actedLast;  // cells whose pieces acted last, in this order
+        std::string want;                            // empty: the two paths are only compared
+        int scoreGain;                               // -1: not checked
+    };
+    auto bottom = [](const char* row5, const char* row6) {
+        return Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", row5, row6});
+    };
+    const Case cases[] = {
+        {"a mixed board of merges, coins and a chest",
+         Rows({". . . . .", "1 . 2 . 3", "2 2 1 . 3", "1 3 3 c1 2", "4 1 2 h 2", "1 1 4 3 2", "2 4 1 1 3"}), {}, "",
+         -1},
+        // The level-up waits for the merge under it and raises its result.
+        {"level-up piece over a merge into the piece under it", bottom("u . . . .", "2 2 . . ."), {{0, 6}},
+         bottom(". . . . .", "4 . . . ."), 2 + 3},
+        {"bomb over a merge into the piece under it", bottom("b . . . .", "2 2 . 3 ."), {{0, 6}},
+         bottom(". . . . .", ". . . . ."), 2},
+        // The piece below merges away sideways: the level-up falls and explodes beside the result.
+        {"level-up piece over a piece merging away", bottom("u . . . .", "2 2 . . ."), {{1, 6}},
+         bottom(". . . . .", ". 3 . . ."), 2},
+        // Merging sideways first, then raised by the level-up-top piece under it in a later pass.
+        {"block on a level-up-top piece merging sideways", bottom("2 2 . . .", "1 t . . ."), {{1, 5}},
+         bottom(". . . . .", "1 4 . . ."), 2 + 3},
+        // The piece with two equal neighbours goes first though the one above acted later.
+        {"two merges before one", bottom(". . 1 . .", "1 1 1 . ."), {{2, 5}}, bottom(". . . . .", ". 3 1 . ."), 2},
+    };
+    GameData* data = GameData::instance();
+    auto setUp = [&](const Case& c, bool skip) {
+        game->RemoveUnits(-1);
+        game->unitQueue.clear();
+        UnitBase::ResetInitialHash();
+        game->random.Seed(7);
+        game->levelMax = 0;
+        game->skipAnimations = skip;
+        SetBoard(c.board);
+        for (auto [x, y] : c.actedLast) model().GetUnit(x, y)->IncrActionId();
+    };
+    for (const Case& c : cases) {
+        setUp(c, false);
+        int score = data->GetScore();
+        game->CheckMove(nullptr).Forget();
+        RunTurn();
+        const std::string animated = Board();
+        const int animatedGain = data->GetScore() - score;
 
-    game->RemoveUnits(-1);
-    game->unitQueue.clear();
-    UnitBase::ResetInitialHash();
-    game->random.Seed(7);
-    game->skipAnimations = true;
-    SetBoard(board);
-    const int passes = game->ResolveBoardNow();
-    EXPECT_GT(passes, 2);
-    EXPECT_EQ(Board(), animated);
-    EXPECT_GT(GameData::instance()->GetScore(), score);
+        setUp(c, true);
+        score = data->GetScore();
+        EXPECT_GT(game->ResolveBoardNow(), 0) << c.name;
+        EXPECT_EQ(Board(), animated) << c.name;
+        EXPECT_EQ(data->GetScore() - score, animatedGain) << c.name;
+        if (!c.want.empty()) {
+            EXPECT_EQ(animated, c.want) << c.name;
+        }
+        if (c.scoreGain >= 0) {
+            EXPECT_EQ(animatedGain, c.scoreGain) << c.name;
+        }
+    }
+    game->skipAnimations = false;
 }
 
 }  // namespace

@@ -215,6 +215,15 @@ TEST_F(NTPServiceTest, ScoresAreSavedAndReorderTheServersAfterARestart) {
     std::filesystem::remove(file.string() + "-shm");
 }
 
+TEST_F(NTPServiceTest, APenaltyIsSavedAtOnceWhenNoServerHasAnswered) {
+    Serve({Answer(Kind::StratumZero)});
+    NTPService* s = Service();
+    s->Fetch(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return s->ScoreOf("127.0.0.1") == 93; }));
+    EXPECT_EQ(Prefs::GetString(NTPService::NTP_SERVER_SCORE, ""), "|127.0.0.1:93");
+    s->Clear();
+}
+
 TEST_F(NTPServiceTest, ServerListGoesByScoreThenSettingsOrder) {
     // First run: everything at the base score in settings order; unusable names left out.
     UseServers({"a.example", "bad|name", "b.example", "c.example"});
