@@ -57,7 +57,7 @@ ShopChefItemCol* Cell(Transform* row, int k) {
         col->texUnit.emplace_back(PanelKit::Texture(look->transform(), "Chef", 196, 210, {0, 10, 0}, 2));
     PanelKit::Label(selected->transform(), "Text", "@chef.selected", 32, {0, -104, 0}, 3, PanelKit::Brown(), 230);
     UISprite* mark = PanelKit::Sprite(t, "New", "Shop_new", 92, 92, {96, 96, 0}, 3);
-    PanelKit::Label(mark->transform(), "Text", "NEW", 24, {0, 2, 0}, 4, PanelKit::White(), 90);
+    PanelKit::Label(mark->transform(), "Text", "@chef.new", 24, {0, 2, 0}, 4, PanelKit::White(), 90);
     col->widNewMark.emplace_back(mark->gameObject());
     col->widNormal = Ref<GameObject>(normal);
     col->widSelected = Ref<GameObject>(selected);
