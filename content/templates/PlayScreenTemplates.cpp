@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/PanelKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,7 @@ UILabel* BoundLabel(Transform* parent, const std::string& name, const std::strin
     if (counted) {
         auto* counter = go->AddComponent<Tavix::TweenLabelCounter>();
         counter->uiLabel = Ref<UILabel>(l);
+        counter->format = format;  // a counted value is written by the counter, in its format
         counter->enabled(false);
         bind->tweenLabel = Ref<Tavix::TweenLabelCounter>(counter);
         bind->amountPerDuration = 200;
@@ -140,7 +142,7 @@ GameObject* BuildPanelGame() {
     // Coins on the left.
     GameObject* coins = Child(hud, "Coins", {-270, 860, 0});
     Sprite(coins->transform(), "Icon", "Samples", "coin", 70, 70, {-70, 0, 0}, 2);
-    BoundLabel(coins->transform(), "Amount", "COIN", "{0}", 44, {40, 0, 0}, 3, kInk, true, 180);
+    BoundLabel(coins->transform(), "Amount", "COIN", PanelKit::kCoinFormat, 44, {40, 0, 0}, 3, kInk, true, 180);
     BuildUserLevel(hud);
 
     panel->btnPause = Ref<UIButton>(Button(hud, "BtnPause", "II", 120, 110, {-465, 860, 0}, 2));

@@ -16,6 +16,7 @@
 #include "screens/shop/ShopChefItemCol.h"
 #include "screens/shop/ShopChefList.h"
 #include "ui/binding/BindUILabel.h"
+#include "ui/tween/TweenLabelCounter.h"
 
 using namespace Engine;
 
@@ -34,8 +35,13 @@ void Balance(Transform* parent, Vector3 pos) {
     go->SetActive(false);  // the binding reads its key when it wakes
     auto* bind = go->AddComponent<Tavix::BindUILabel>();
     bind->dataTypeKey = "COIN";
-    bind->format = "{0}";
-    bind->uiLabel = Ref<UILabel>(amount);
+    // Counted like the play screen's balance, and grouped as every other coin amount is.
+    auto* counter = go->AddComponent<Tavix::TweenLabelCounter>();
+    counter->uiLabel = Ref<UILabel>(amount);
+    counter->format = PanelKit::kCoinFormat;
+    counter->enabled(false);
+    bind->tweenLabel = Ref<Tavix::TweenLabelCounter>(counter);
+    bind->amountPerDuration = 200;
     go->SetActive(true);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/UILabel.h"
+#include "core/numbers/NumericExtension.h"
 #include "game/data/GameData.h"
 #include "ui/binding/BindUILabel.h"
 #include "ui/localisation/LanguageSettings.h"
@@ -143,6 +144,27 @@ TEST_F(TemplateTexts, TheBoardsFullNoticeFollowsTheLanguage) {
         EXPECT_EQ(text->text, shown) << code;
     }
     Engine::DestroyImmediate(board);
+}
+
+// A coin balance reads the same on every screen, and as the reward panels' counters write it.
+TEST_F(TemplateTexts, EveryCoinBalanceIsWrittenLikeTheOtherCoinAmounts) {
+    const std::string expected = Tavix::NumericExtension::FormatNumber(10149);
+    int balances = 0;
+    for (const std::string& path : Engine::Resources::TemplatePaths()) {
+        Engine::GameObject* go = Engine::Resources::Load<Engine::Prefab>(path)->Instantiate(nullptr);
+        if (!go) continue;
+        for (auto* bind : go->GetComponentsInChildren<Tavix::BindUILabel>(true)) {
+            if (bind->dataTypeKey != "COIN") continue;
+            ++balances;
+            Tavix::DataSetter<void>& setter = *bind;  // as the data store hands over its integer
+            setter.OnValueChanged(Tavix::DataValue(10149), Tavix::DataValue());
+            Engine::UILabel* label = bind->tweenLabel ? bind->tweenLabel->uiLabel.get() : bind->uiLabel.get();
+            ASSERT_NE(label, nullptr) << path;
+            EXPECT_EQ(label->text(), expected) << path << " > " << bind->gameObject()->name();
+        }
+        Engine::DestroyImmediate(go);
+    }
+    EXPECT_GE(balances, 2) << "the play screen and the shop both show the balance";
 }
 
 }  // namespace
