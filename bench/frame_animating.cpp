@@ -1,6 +1,6 @@
-// Frame work while something moves: the showcase screen at 540 x 960 on the software renderer
-// with its crate gliding, every frame stepped, drawn and shown. Reports the 50th and 99th
-// percentile of whole frames (goal: p99 at most 4 ms), and the cost of a frame at rest.
+// Frame work while something moves: a card screen of the widget toolkit at 540 x 960 on the
+// software renderer with its crate gliding, every frame stepped, drawn and shown. Reports the 50th
+// and 99th percentile of whole frames (goal: p99 at most 4 ms), and the cost of a frame at rest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,26 +8,90 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/HeadlessSdl.h"
-#include "content/Showcase.h"
-#include "content/language/LanguagePack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/widgets/UIButton.h"
+#include "engine/widgets/UICamera.h"
+#include "engine/widgets/UILabel.h"
+#include "engine/widgets/UIPanel.h"
+#include "engine/widgets/UIRoot.h"
+#include "engine/widgets/UISprite.h"
 #include "ui/animation/WidgetAnimationBindings.h"
-#include "ui/localisation/LanguageSettings.h"
 
 using namespace Engine;
 
 namespace {
+
+constexpr const char* kSceneName = "AnimatingCard";
+
+UISprite* AddSprite(Transform* parent, const std::string& name, const std::string& sprite, int w, int h, Vector3 pos,
+                    int depth) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->localPosition(pos);
+    auto* s = go->AddComponent<UISprite>();
+    s->atlas(Atlas::Find("Samples"));
+    s->spriteName(sprite);
+    s->SetDimensions(w, h);
+    s->depth(depth);
+    return s;
+}
+
+UILabel* AddLabel(Transform* parent, const std::string& name, const std::string& text, int size, Vector3 pos,
+                  int depth, Color color) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform()->localPosition(pos);
+    auto* l = go->AddComponent<UILabel>();
+    l->fontSize(size);
+    l->text(text);
+    l->SetDimensions(900, size + 20);
+    l->depth(depth);
+    l->color(color);
+    return l;
+}
+
+UIButton* AddButton(Transform* parent, const std::string& name, const std::string& text, int w, int h, Vector3 pos,
+                    int size) {
+    UISprite* s = AddSprite(parent, name, "button", w, h, pos, 2);
+    s->type(UIBasicSprite::Type::Sliced);
+    s->raycastTarget = true;
+    AddLabel(s->transform(), "Label", text, size, {0, 0, 0}, 3, Color::white());
+    return s->gameObject()->AddComponent<UIButton>();
+}
+
+// A card of the toolkit's sample art: a panel with a title, a crate with its level, a line of
+// text and two buttons.
+void BuildCard() {
+    auto* root = GameObject::Create("UI Root");
+    root->AddComponent<UIRoot>();
+    auto* camGo = GameObject::Create("UICamera", root->transform());
+    camGo->transform()->localPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->fitWidth = Camera::kUiWidth;
+    cam->backgroundColor = Color::FromBytes(38, 30, 52);
+    camGo->AddComponent<UICamera>();
+
+    auto* panelGo = GameObject::Create("Panel", root->transform());
+    panelGo->AddComponent<UIPanel>()->depth(0);
+    Transform* p = panelGo->transform();
+    AddSprite(p, "Card", "panel", 900, 1300, {0, 0, 0}, 0)->type(UIBasicSprite::Type::Sliced);
+    AddLabel(p, "Title", "Merge Crates", 96, {0, 480, 0}, 2, Color::FromBytes(92, 52, 28));
+    AddSprite(p, "Crate", "crate", 320, 320, {0, 120, 0}, 2);
+    AddLabel(p, "CrateLevel", "2048", 72, {0, 120, 0}, 3, Color::white());
+    AddLabel(p, "Counter", "Tap the button", 54, {0, -200, 0}, 2, Color::FromBytes(70, 60, 80));
+    AddButton(p, "Button", "Play", 520, 170, {0, -380, 0}, 64);
+    AddButton(p, "Language", "English", 360, 110, {0, -540, 0}, 44);
+}
 
 struct Scene {
     World world;
@@ -39,11 +103,9 @@ struct Scene {
         display = std::make_unique<Display>(BenchSdl::MakeBackend());
         auto cache = std::filesystem::temp_directory_path() / "merge-crates-bench-art";
         display->DeferArt(std::filesystem::path(Resources::contentRoot()) / "art", cache);
-        LanguagePack::Register();
-        Tavix::LanguageSettings::instance()->Init();
         Tavix::WidgetAnimationBindings::Install();
-        Showcase::Register();
-        SceneManager::LoadScene(Showcase::kSceneName);
+        SceneManager::Register(kSceneName, BuildCard);
+        SceneManager::LoadScene(kSceneName);
         world.Steps(3);
         if (GameObject* go = GameObject::Find("Crate")) crate = go->transform();
     }

@@ -282,9 +282,7 @@ def board_art():
     out['overlay_panel'] = svg(720, 300,
                                '<rect x="10" y="20" width="700" height="270" rx="60" fill="#3a1f3f" opacity="0.35"/>'
                                '<rect x="10" y="10" width="700" height="270" rx="60" fill="#ffffff"/>'
-                               '<rect x="26" y="26" width="668" height="238" rx="48" fill="#ffe8e0"/>'
-                               '<text x="360" y="176" font-family="DejaVu Sans" font-weight="bold" font-size="96" '
-                               'text-anchor="middle" fill="#ef6a4c">Full!</text>')
+                               '<rect x="26" y="26" width="668" height="238" rx="48" fill="#ffe8e0"/>')
     out['counter'] = svg(560, 200, '<rect x="0" y="40" width="560" height="160" rx="30" fill="#8a5427"/>'
                                    '<rect x="0" y="30" width="560" height="36" rx="16" fill="#e9d3b0"/>'
                                    '<rect x="0" y="30" width="560" height="12" rx="6" fill="#ffffff" opacity="0.6"/>'

@@ -32,7 +32,7 @@ AttendItemCol* Day(Transform* parent, int day) {
     Transform* t = go->transform();
     PanelKit::Sprite(t, "Back", "Attend_day", 820, 140, {}, 1);
     col->widOpened = Ref<GameObject>(PanelKit::Sprite(t, "Today", "Attend_today", 820, 140, {}, 2)->gameObject());
-    col->lblDay.emplace_back(PanelKit::Label(t, "Day", "DAY 0", 44, {-280, 0, 0}, 4, PanelKit::Brown(), 220));
+    col->lblDay.emplace_back(PanelKit::Label(t, "Day", "", 44, {-280, 0, 0}, 4, PanelKit::Brown(), 220));
     Reward(t, -90, col->lblAmount, col->sprReward);
     Reward(t, 140, col->lblAmount2, col->sprReward2);
     col->widClaimed = Ref<GameObject>(PanelKit::Sprite(t, "Claimed", "Attend_check", 96, 96, {340, 0, 0}, 4)->gameObject());

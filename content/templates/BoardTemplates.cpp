@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/LocalizedText.h"
 #include "content/templates/TemplateKit.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -34,6 +35,7 @@ constexpr int kBoardOrder = -900;
 constexpr int kCharacterOrder = 500;
 constexpr int kOverlayOrder = 3000;
 const Color kLabelShadow{0.16f, 0.08f, 0.1f, 0.55f};
+const Color kFullInk = Color::FromBytes(239, 106, 76);
 
 SortingGroup* Group(GameObject* go, int order) {
     auto* g = go->AddComponent<SortingGroup>();
@@ -145,6 +147,10 @@ void BuildOverlay(Transform* parent, GameEnvironment* env) {
     dim->color = Color(0.16f, 0.08f, 0.2f, 0.45f);
     dim->transform()->localScale({150, 260, 1});
     TemplateKit::Sprite(go->transform(), "Panel", "Game", "overlay_panel", 1);
+    // The word is a label over the plain panel, so it reads in the player's language.
+    TextRenderer* full = TemplateKit::Label(go->transform(), "Full", 1, kFullInk, std::nullopt, {0, 0.05f, 0});
+    full->fontSize = 0.62f;
+    full->gameObject()->AddComponent<LocalizedText>()->key = "@gameover.full";
     env->overlay = Ref<Transform>(go->transform());
     go->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "content/templates/TitleTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/widgets/UISprite.h"
 #include "runtime/pool/PrefabUtil.h"
 #include "screens/gameover/PanelGameOver.h"
 #include "screens/offers/WidgetProductBuyAd.h"
@@ -20,7 +21,8 @@ GameObject* PanelTemplates::BuildGameOver() {
     PanelKit::Card(win, 900, 900, {0, 0, 0});
     PanelKit::Ribbon(win, "@gameover.title", 700, {0, 430, 0});
     PanelKit::Label(win, "Question", "@gameover.question", 58, {0, 230, 0}, 2, PanelKit::Brown(), 780);
-    PanelKit::Sprite(win, "Full", "overlay_panel", 560, 233, {0, 40, 0}, 2, false, PanelKit::kGameAtlas);
+    UISprite* full = PanelKit::Sprite(win, "Full", "overlay_panel", 560, 233, {0, 40, 0}, 2, false, PanelKit::kGameAtlas);
+    PanelKit::Label(full->transform(), "Text", "@gameover.full", 74, {0, 6, 0}, 3, Color::FromBytes(239, 106, 76), 500);
 
     auto* ad = PanelKit::Offer<WidgetProductBuyAd>(win, "BtnAd", "pnl_btn_blue", "@gameover.revive", 380, 150,
                                                    {-200, -190, 0}, 3);

@@ -30,6 +30,8 @@ struct PanelKit final {
     PanelKit() = delete;
     static constexpr const char* kAtlas = "Panels";
     static constexpr const char* kGameAtlas = "Game";
+    // Coin balances, with grouped thousands like every other coin amount the game shows.
+    static constexpr const char* kCoinFormat = "{0:N0}";
 
     // An inactive root with its toolkit panel and panel component, so its wake sees the fields.
     template <class P>

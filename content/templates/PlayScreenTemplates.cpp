@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/PanelKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "screens/play/PanelGame.h"
 #include "ui/binding/BindUILabel.h"
 #include "ui/binding/BindUIProgressBar.h"
+#include "ui/localisation/UILocalize2.h"
 #include "ui/tween/TweenLabelCounter.h"
 
 using namespace Engine;
@@ -50,6 +52,7 @@ UILabel* Label(Transform* parent, const std::string& name, const std::string& te
     l->SetDimensions(width, size + 16);
     l->depth(depth);
     l->color(color);
+    if (!text.empty() && text[0] == '@') l->gameObject()->AddComponent<Tavix::UILocalize2>()->key = text;
     return l;
 }
 
@@ -66,6 +69,7 @@ UILabel* BoundLabel(Transform* parent, const std::string& name, const std::strin
     if (counted) {
         auto* counter = go->AddComponent<Tavix::TweenLabelCounter>();
         counter->uiLabel = Ref<UILabel>(l);
+        counter->format = format;  // a counted value is written by the counter, in its format
         counter->enabled(false);
         bind->tweenLabel = Ref<Tavix::TweenLabelCounter>(counter);
         bind->amountPerDuration = 200;
@@ -87,7 +91,7 @@ UIButton* Button(Transform* parent, const std::string& name, const std::string& 
 
 void BuildUserLevel(Transform* hud) {
     GameObject* box = Child(hud, "UserLevel", {250, 855, 0});
-    BoundLabel(box->transform(), "Level", "USER_LEVEL_CURR", "Lv.{0}", 40, {0, 34, 0}, 3, kInk, false, 260);
+    BoundLabel(box->transform(), "Level", "USER_LEVEL_CURR", "@game.level_short", 40, {0, 34, 0}, 3, kInk, false, 260);
     UISprite* back = Sprite(box->transform(), "Back", "Game", "px", 240, 22, {0, -14, 0}, 2);
     back->color(Color::FromBytes(120, 90, 70));
     UISprite* fill = Sprite(box->transform(), "Fill", "Game", "px", 236, 18, {0, -14, 0}, 3);
@@ -134,18 +138,18 @@ GameObject* BuildPanelGame() {
 
     // Score in the middle, best score under it.
     BoundLabel(hud, "Score", "SCORE_NOW", "{0}", 88, {0, 880, 0}, 3, kInk, true, 500);
-    BoundLabel(hud, "Best", "SCORE_BEST", "BEST {0}", 36, {0, 815, 0}, 3, kInk, false, 400);
+    BoundLabel(hud, "Best", "SCORE_BEST", "@game.best_score", 36, {0, 815, 0}, 3, kInk, false, 400);
     // Coins on the left.
     GameObject* coins = Child(hud, "Coins", {-270, 860, 0});
     Sprite(coins->transform(), "Icon", "Samples", "coin", 70, 70, {-70, 0, 0}, 2);
-    BoundLabel(coins->transform(), "Amount", "COIN", "{0}", 44, {40, 0, 0}, 3, kInk, true, 180);
+    BoundLabel(coins->transform(), "Amount", "COIN", PanelKit::kCoinFormat, 44, {40, 0, 0}, 3, kInk, true, 180);
     BuildUserLevel(hud);
 
     panel->btnPause = Ref<UIButton>(Button(hud, "BtnPause", "II", 120, 110, {-465, 860, 0}, 2));
-    panel->btnShop = Ref<UIButton>(Button(hud, "BtnShop", "Shop", 150, 110, {455, 860, 0}, 2));
+    panel->btnShop = Ref<UIButton>(Button(hud, "BtnShop", "@game.shop", 150, 110, {455, 860, 0}, 2));
     BuildItemArea(hud, panel);
 
-    UIButton* report = Button(hud, "BtnReport", "Report", 170, 80, {440, -880, 0}, 2);
+    UIButton* report = Button(hud, "BtnReport", "@debug.report", 170, 80, {440, -880, 0}, 2);
     Ref<PanelGame> self(panel);
     report->onClick.emplace_back([self] {
         if (auto* p = self.get()) p->OnClick_Report();
@@ -162,7 +166,7 @@ GameObject* BuildLoading() {
     UISprite* cover = Sprite(root->transform(), "Cover", "Panels", "pnl_dim", 4000, 4000, {}, 0);  // no board art yet
     cover->color(Color::FromBytes(250, 236, 214));
     cover->raycastTarget = true;
-    Label(root->transform(), "Label", "Loading...", 56, {0, 0, 0}, 1, kInk, 600);
+    Label(root->transform(), "Label", "@ui.loading", 56, {0, 0, 0}, 1, kInk, 600);
     root->AddComponent<PanelGameLoading>();
     return root;
 }

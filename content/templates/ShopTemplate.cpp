@@ -16,6 +16,7 @@
 #include "screens/shop/ShopChefItemCol.h"
 #include "screens/shop/ShopChefList.h"
 #include "ui/binding/BindUILabel.h"
+#include "ui/tween/TweenLabelCounter.h"
 
 using namespace Engine;
 
@@ -34,8 +35,13 @@ void Balance(Transform* parent, Vector3 pos) {
     go->SetActive(false);  // the binding reads its key when it wakes
     auto* bind = go->AddComponent<Tavix::BindUILabel>();
     bind->dataTypeKey = "COIN";
-    bind->format = "{0}";
-    bind->uiLabel = Ref<UILabel>(amount);
+    // Counted like the play screen's balance, and grouped as every other coin amount is.
+    auto* counter = go->AddComponent<Tavix::TweenLabelCounter>();
+    counter->uiLabel = Ref<UILabel>(amount);
+    counter->format = PanelKit::kCoinFormat;
+    counter->enabled(false);
+    bind->tweenLabel = Ref<Tavix::TweenLabelCounter>(counter);
+    bind->amountPerDuration = 200;
     go->SetActive(true);
 }
 
@@ -57,7 +63,7 @@ ShopChefItemCol* Cell(Transform* row, int k) {
         col->texUnit.emplace_back(PanelKit::Texture(look->transform(), "Chef", 196, 210, {0, 10, 0}, 2));
     PanelKit::Label(selected->transform(), "Text", "@chef.selected", 32, {0, -104, 0}, 3, PanelKit::Brown(), 230);
     UISprite* mark = PanelKit::Sprite(t, "New", "Shop_new", 92, 92, {96, 96, 0}, 3);
-    PanelKit::Label(mark->transform(), "Text", "NEW", 24, {0, 2, 0}, 4, PanelKit::White(), 90);
+    PanelKit::Label(mark->transform(), "Text", "@chef.new", 24, {0, 2, 0}, 4, PanelKit::White(), 90);
     col->widNewMark.emplace_back(mark->gameObject());
     col->widNormal = Ref<GameObject>(normal);
     col->widSelected = Ref<GameObject>(selected);

@@ -114,6 +114,10 @@ int MathUtil::RandomChoice(std::span<const int> nums) {
 
 int MathUtil::RandomChoice(std::span<const int> weight, int max) {
     const int r = RandomRange(0, max);
+    return PickWeighted(weight, r);
+}
+
+int MathUtil::PickWeighted(std::span<const int> weight, int r) {
     int count = 0, last = -1;
     for (size_t i = 0; i < weight.size(); ++i)
         if (weight[i] > 0) {

@@ -32,6 +32,9 @@ struct MathUtil final {
     static int RandomChoice(std::span<const int> nums);
     // A weighted index; throws std::out_of_range when no weight is positive.
     static int RandomChoice(std::span<const int> weight, int max);
+    // The weighted index for a draw r already made (0 to max) from any source: the first index
+    // whose running sum of positive weights exceeds r, else the last positive one.
+    static int PickWeighted(std::span<const int> weight, int r);
 
     // --- seeded range generator (same sequence in every run) ---
     static int SeedRandomRange(int min, int max);

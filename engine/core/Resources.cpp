@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -56,6 +57,14 @@ void Resources::AddLoader(Loader loader) {
 
 bool Resources::Has(const std::string& path) {
     return R().registered.count(path) || R().loaded.count(path);
+}
+
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, asset] : R().registered)
+        if (dynamic_cast<const Prefab*>(asset.get())) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/SettingsReader.h"
@@ -51,6 +52,8 @@ public:
     // Loaders are asked in order when a path is not registered (textures, sounds, ...).
     static void AddLoader(Loader loader);
     static bool Has(const std::string& path);
+    // The paths of every registered template, sorted.
+    static std::vector<std::string> TemplatePaths();
 
     // Typed load; a missing path or a different type reads as null.
     template <class T>

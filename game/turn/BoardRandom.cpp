@@ -1,7 +1,8 @@
 #include "game/turn/BoardRandom.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "core/math/MathUtil.h"
 
 void BoardRandom::Seed(uint64_t seed) { state_ = seed; }
 
@@ -33,20 +34,6 @@ float BoardRandom::RandomRangeFloat(float min, float max) {
 }
 
 int BoardRandom::RandomChoice(std::span<const int> weight, int max) {
-    int count = 0, last = -1;
-    for (size_t i = 0; i < weight.size(); ++i)
-        if (weight[i] > 0) {
-            ++count;
-            last = static_cast<int>(i);
-        }
-    if (count == 0) throw std::out_of_range("RandomChoice: no positive weight");
     const int r = RandomRange(0, max);
-    if (count == 1) return last;
-    int64_t sum = 0;
-    for (size_t i = 0; i < weight.size(); ++i) {
-        if (weight[i] <= 0) continue;
-        sum += weight[i];
-        if (sum > r) return static_cast<int>(i);
-    }
-    return last;
+    return Tavix::MathUtil::PickWeighted(weight, r);
 }

@@ -6,11 +6,13 @@
 #include "engine/widgets/UISprite.h"
 #include "screens/rewards/RewardView.h"
 #include "screens/rewards/Visibility.h"
+#include "ui/localisation/Localization2.h"
 
 void AttendItemCol::Init(int day, const std::vector<ChestProduct>& rewards, AttendState state_) {
     state = state_;
+    const std::string dayText = Tavix::Localization2::Get("@attend.day|" + std::to_string(day));
     for (auto& l : lblDay)
-        if (auto* label = l.get()) label->text("DAY " + std::to_string(day));
+        if (auto* label = l.get()) label->text(dayText);
     if (!rewards.empty()) DrawReward(rewards[0], lblAmount, sprReward);
     if (rewards.size() > 1) DrawReward(rewards[1], lblAmount2, sprReward2);
     Visibility::Set(widClaimed.get(), false);

@@ -153,6 +153,8 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
 
     stage = saved.stage;
     goal = GetGoalLevel(stage);
+    // The goal in play, as a new stage records it: the reports of this game name it.
+    gd->SetLastPlayedGoal(goal);
     SetupUnitLevelRange(stage);
     env->SetGoal(goal);
     model->units.clear();

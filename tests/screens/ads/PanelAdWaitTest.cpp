@@ -49,6 +49,14 @@ TEST_F(AdWaitTest, FailuresHandBackFalseAndOnlyATimeOutShowsTheNotice) {
         ads->Answer(false);
         EXPECT_EQ(Shown(p->widFailed.get()), c.timedOut);
         EXPECT_EQ(Shown(p->widLoading.get()), !c.timedOut);
+        if (c.timedOut) {
+            // The notice stays up long enough to be read before the panel goes.
+            Run(VPanelAdWait::kFailedNoticeSeconds - 0.25f);
+            EXPECT_EQ(TopType(), "ad_video");
+            EXPECT_TRUE(Shown(p->widFailed.get()));
+            p->GoBack();
+            EXPECT_EQ(result->calls, 0);
+        }
         Run(1.0f);
         EXPECT_EQ(result->calls, 1);
         EXPECT_FALSE(result->value);

@@ -10,6 +10,7 @@
 #include "screens/attendance/PanelAttend.h"
 #include "screens/offers/WidgetProductBuy.h"
 #include "screens/rewards/PanelRewardAttend.h"
+#include "ui/localisation/LanguageSettings.h"
 
 using Tavix::Achievement::AchieveControl;
 using State = AttendItemCol::AttendState;
@@ -116,6 +117,19 @@ TEST_F(AttendTest, RowsShowTheWeekAndTheLastDayHasTwoRewards) {
     p = Attend(3, "20270108");
     EXPECT_EQ(States(p), (std::vector<State>{State::Claimed, State::Claimed, State::Opened, State::Locked,
                                              State::Locked, State::Locked, State::Locked}));
+}
+
+TEST_F(AttendTest, DayRowsAreWrittenInThePlayersLanguage) {
+    auto* go = Engine::GameObject::Create("Row");
+    auto* col = go->AddComponent<AttendItemCol>();
+    col->lblDay.emplace_back(go->AddComponent<Engine::UILabel>());
+    auto* settings = Tavix::LanguageSettings::instance();
+    for (auto [code, text] : {std::pair{"de", "TAG 7"}, std::pair{"es", "DÍA 7"}, std::pair{"en", "DAY 7"}}) {
+        SCOPED_TRACE(code);
+        settings->SetLanguageCode(code);
+        col->Init(7, {}, State::Locked);
+        EXPECT_EQ(col->lblDay[0]->text(), text);
+    }
 }
 
 TEST_F(AttendTest, TheVideoGrantsTheDayTwiceAndAFailedOneKeepsThePanel) {

@@ -29,6 +29,9 @@ TEST_F(SaveRestore, TheTutorialBoardComesBackWithItsPieceInHandAsTheNextPiece) {
     EXPECT_EQ(hand->ToUnitData(), UnitData(UnitType::Block, 2, 2, 0));
     EXPECT_EQ(game->stage, 1);
     EXPECT_EQ(GameData::instance()->guestId, 13);
+    // The goal in play is what the game's start, continue, fail and clear reports all name.
+    EXPECT_GT(game->goal, 0);
+    EXPECT_EQ(GameData::instance()->GetCurrPlayingGoal(), game->goal);
 }
 
 TEST_F(SaveRestore, PiecesSavedInMidFallAreRestoredSettledAndTheTextIsWrittenAgainAtOnce) {

@@ -1,0 +1,12 @@
+#include "content/templates/LocalizedText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextRenderer.h"
+#include "ui/localisation/Localization2.h"
+
+void LocalizedText::Awake() { OnLocalize(); }
+
+void LocalizedText::OnLocalize() {
+    if (key.empty() || !gameObject()) return;
+    if (auto* text = GetComponent<Engine::TextRenderer>()) text->text = Tavix::Localization2::Get(key);
+}
