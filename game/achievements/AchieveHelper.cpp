@@ -1,5 +1,7 @@
 #include "game/achievements/AchieveHelper.h"
 
+#include "engine/storage/PrefBatch.h"
+
 #include "core/text/Culture.h"
 #include "game/app/G.h"
 #include "game/data/GameData.h"
@@ -62,6 +64,7 @@ std::vector<int32_t> AchieveHelper::GetUnlockedDecos() {
 }
 
 std::optional<std::vector<int32_t>> AchieveHelper::GetNewUnlocked() {
+    Engine::PrefBatch batch;  // every chef granted, with what the check stores
     std::vector<int32_t> rewards = GetRewards(AchieveControl::GetNewUnlockedAchieveIds());
     if (rewards.empty()) return std::nullopt;
     for (int32_t reward : rewards)
