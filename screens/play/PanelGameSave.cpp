@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrefBatch.h"
 #include "game/app/Game.h"
 #include "game/data/GameData.h"
 #include "game/environment/GameEnvironment.h"
@@ -51,18 +52,22 @@ SavedGame CurrentSave(const PanelGame& p, const std::vector<UnitBase*>* leaveOut
     return g;
 }
 
-void Store(const PanelGame& p, const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget) {
-    if (!p.model) return;
-    GameData::instance()->SetGameData(CurrentSave(p, leaveOut, levelUpTarget).Write());
-}
-
 }  // namespace
 
-void PanelGame::SaveGameStatus() { Store(*this, nullptr, nullptr); }
+void PanelGame::WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget) {
+    if (!model) return;
+    Engine::PrefBatch batch;
+    GameData* data = GameData::instance();
+    data->SetGameData(CurrentSave(*this, leaveOut, levelUpTarget).Write());
+    // A collected piece leaves the saved board in the transaction that keeps what it paid.
+    collectBatch.reset();
+}
 
-void PanelGame::SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets) { Store(*this, &targets, nullptr); }
+void PanelGame::SaveGameStatus() { WriteGameStatus(nullptr, nullptr); }
 
-void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { Store(*this, nullptr, target); }
+void PanelGame::SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets) { WriteGameStatus(&targets, nullptr); }
+
+void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { WriteGameStatus(nullptr, target); }
 
 void PanelGame::RestoreGameStatus(bool passAppResume) {
     GameData* data = GameData::instance();

@@ -1,12 +1,37 @@
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "game/app/Game.h"
+#include "engine/storage/PrefStore.h"
+#include "game/save/SavedGame.h"
 #include "game/settings/Constants.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/play/BoardFixture.h"
+#include "support/CutBackend.h"
 
 namespace {
 
-using Turn = BoardFixture;
+class Turn : public BoardFixture {
+protected:
+    // Rewards in the stored queues and balances, as the next start would read them.
+    static int Queued() {
+        using Prefs = Tavix::EncryptedPlayerPrefs;
+        int sum = 0;
+        for (const char* key : {GameData::KEY_COIN, GameData::KEY_COIN_QUEUE, GameData::KEY_ITEM_BOMB,
+                                GameData::KEY_ITEM_BOMB_QUEUE, GameData::KEY_ITEM_LEVEL_UP,
+                                GameData::KEY_ITEM_LEVEL_UP_QUEUE})
+            sum += Prefs::GetInt(key, 0);
+        return sum;
+    }
+    // Whether the stored running game holds a chest.
+    bool SavedChest() {
+        const std::string text = GameData::instance()->GetGameData();
+        if (text.empty()) return false;
+        SavedGame g = SavedGame::Read(text, env->grid());
+        return std::any_of(g.units.begin(), g.units.end(), [](const UnitData& d) { return d.type == UnitType::Chest; });
+    }
+};
 
 TEST_F(Turn, LandingOnNothingEndsWithTheNextBlockInTheCentreAndTheBoardSaved) {
     SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . ."}));
@@ -73,17 +98,49 @@ TEST_F(Turn, ALandingOnACoinCollectsItAndTheBlockTakesItsCell) {
     EXPECT_EQ(GameData::instance()->GetCoin() - coins, 5);
 }
 
-TEST_F(Turn, AChestQueuesItsRewardPanelWhichDrawsAndCreditsTheRewardWhenItOpens) {
+TEST_F(Turn, AChestsRewardIsQueuedByTheSaveThatDropsTheChestAndItsPanelGrantsNothingMore) {
     SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . h . ."}));
+    const int before = Queued();
     Land(UnitData(UnitType::Block, 2), 2);
     RunTurn();
     Run(0.6f);
     EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . 2 . ."}));
+    EXPECT_FALSE(SavedChest());
+    const int queued = Queued();
+    EXPECT_GT(queued, before);
     ASSERT_EQ(game->panelQueue.size(), 1u) << "no navigator here, so the opener waits in the queue";
-    GameData* data = GameData::instance();
-    const int before = data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue();
     game->panelQueue.front()();
-    EXPECT_GT(data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue(), before);
+    EXPECT_EQ(Queued(), queued);
+}
+
+// A kill after any of the turn's store writes: the next start finds the chest on the saved board
+// and no reward, or the reward queued and no chest; never both, never neither.
+TEST_F(Turn, AKillDuringAChestTurnKeepsTheChestOrItsRewardNeverBothOrNeither) {
+    auto disk = std::make_shared<Engine::PrefMap>();
+    for (int cut = 0;; ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut));
+        *disk = {};
+        auto b = std::make_unique<CutBackend>(disk);
+        CutBackend* backend = b.get();
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(std::move(b)));
+        GameData::instance()->Init();
+        game->RemoveUnits(-1);
+        game->panelQueue.clear();
+        SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .", "3 . h . ."}));
+        game->SaveGameStatus();
+        ASSERT_TRUE(SavedChest());
+        const int before = Queued();
+        backend->limit = backend->transactions + cut;
+        Land(UnitData(UnitType::Block, 2), 2);
+        RunTurn();
+        Run(0.6f);
+        const bool cutShort = backend->transactions == backend->limit;
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(nullptr, *disk));
+        EXPECT_NE(SavedChest(), Queued() > before);
+        if (!cutShort) break;
+    }
+    Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
+    GameData::instance()->Init();
 }
 
 TEST_F(Turn, ABombClearsEveryRestingBlockOfTheLevelItLandsOnAndScoresNothing) {
