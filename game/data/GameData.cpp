@@ -645,6 +645,15 @@ std::string GameData::GetGameData() const { return Tavix::SafeData::Get(KEY_GAME
 void GameData::SetGameData(const std::string& data) { Tavix::SafeData::Set(KEY_GAMEDATA, data, Sync::Encrypt); }
 void GameData::ClearGameData() { Tavix::SafeData::Set(KEY_GAMEDATA, "", Sync::Encrypt); }
 
+int GameData::GetPendingSkip() const { return EncryptedPlayerPrefs::GetInt(KEY_PENDING_SKIP, -1); }
+
+void GameData::SetPendingSkip(int skipStageId) {
+    if (skipStageId > 0)
+        EncryptedPlayerPrefs::SetInt(KEY_PENDING_SKIP, skipStageId);
+    else if (EncryptedPlayerPrefs::HasKey(KEY_PENDING_SKIP))
+        EncryptedPlayerPrefs::DeleteKey(KEY_PENDING_SKIP);
+}
+
 // ---- Flags and counters ----
 
 namespace {

@@ -59,6 +59,8 @@ void PanelGame::WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const Un
     Engine::PrefBatch batch;
     GameData* data = GameData::instance();
     data->SetGameData(CurrentSave(*this, leaveOut, levelUpTarget).Write());
+    // A running game now holds the skip it started from.
+    data->SetPendingSkip(-1);
     // A collected piece leaves the saved board in the transaction that keeps what it paid.
     collectBatch.reset();
 }
@@ -90,6 +92,8 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
         int startStage = 1;
         int firstLevel = 0;
         const std::vector<int>& skipped = GameSettings::instance()->skippedGoals();
+        // A skip bought before a restart is still stored.
+        if (Game::skipStageId <= 0) Game::skipStageId = data->GetPendingSkip();
         if (Game::skipStageId > 0 && static_cast<size_t>(Game::skipStageId) <= skipped.size()) {
             const int skipGoal = skipped[static_cast<size_t>(Game::skipStageId - 1)];
             if (data->GetLastClearedGoal(GameSettings::instance()->initialGoalA()) < skipGoal) {

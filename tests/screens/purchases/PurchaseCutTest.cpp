@@ -9,6 +9,7 @@
 
 #include "content/templates/MenuTemplates.h"
 #include "core/math/MathUtil.h"
+#include "game/app/Game.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/attendance/PanelAttend.h"
 #include "screens/items/PanelItemBuy.h"
@@ -16,6 +17,7 @@
 #include "screens/rewards/VPanelRewardChest.h"
 #include "screens/shop/MetaWorld.h"
 #include "screens/shop/PanelShop.h"
+#include "screens/stage/PanelSelectStage.h"
 #include "support/CutBackend.h"
 
 using Tavix::Achievement::AchieveControl;
@@ -55,7 +57,7 @@ protected:
     }
 
     // What the player has at a start over `disk`: balances with their queues (a start applies
-    // them), chefs, best score, draws, the day of the last visit and the run.
+    // them), chefs, best score, draws, the day of the last visit, a bought skip and the run.
     std::string Seen(const Engine::PrefMap& disk) {
         Engine::LogCapture log;
         StartOn(disk);
@@ -69,7 +71,8 @@ protected:
         s += " new";
         for (int c : d.GetNewChefs()) s += " " + std::to_string(c);
         s += " best " + std::to_string(d.GetScoreBest()) + " draws " + std::to_string(Draws()) + " visit " +
-             Tavix::EncryptedPlayerPrefs::GetString(PanelAttend::KEY_VISIT, "") + " run " + d.GetGameData();
+             Tavix::EncryptedPlayerPrefs::GetString(PanelAttend::KEY_VISIT, "") + " skip " +
+             std::to_string(d.GetPendingSkip()) + " run " + d.GetGameData();
         return s;
     }
 
@@ -137,6 +140,28 @@ TEST_F(PurchaseCut, AChefDrawKeepsThePriceTheCounterAndTheChefTogether) {
                Frame();
            },
            [](GameData& d) { return d.GetCoin() == 500 && d.GetChefs().size() == 2 && Draws() == 1; }});
+}
+
+TEST_F(PurchaseCut, ASkipKeepsItsPriceAndTheStageItBought) {
+    auto prepare = [](GameData& d) {
+        d.SetLastClearedGoal(12);
+        d.IncrCoin(300, false);
+        d.SetGameData("an old run");
+    };
+    auto open = [this] { Open<PanelSelectStage>("select_stage"); };
+    Check({"coin skip", prepare, open,
+           [this] {
+               dynamic_cast<PanelSelectStage*>(Top())->btnCoin_BuyStage2->Click();
+               Frame();
+           },
+           [](GameData& d) { return d.GetCoin() == 100 && d.GetPendingSkip() == 2 && d.GetGameData().empty(); }});
+    Check({"video skip", prepare, open,
+           [this] {
+               dynamic_cast<PanelSelectStage*>(Top())->btnAd_BuyStage1->Click();
+               Run(1.0f);
+           },
+           [](GameData& d) { return d.GetCoin() == 300 && d.GetPendingSkip() == 1 && d.GetGameData().empty(); }});
+    Game::SetMode(GameMode::Default, -1);
 }
 
 TEST_F(PurchaseCut, TheDaysRewardsAreKeptWithTheDayTheyPayFor) {
