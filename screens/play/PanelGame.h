@@ -223,6 +223,11 @@ public:
     void WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget);
     void SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets);
     void SaveGameStatus_ItemLevelUp(UnitBase* target);
+    // Stores the run as a paid revive continues it: the board RetryStage lays out, the revive
+    // counted.
+    void SaveRevivedGame();
+    // The blocks a revive keeps, settled, with the centre column's top left open.
+    std::vector<UnitData> RevivedBoard(std::vector<UnitData> blocks) const;
     // Opens collectBatch unless it is open.
     void BeginCollect();
     void RestoreGameStatus(bool passAppResume);

@@ -67,6 +67,19 @@ void PanelGame::WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const Un
 
 void PanelGame::SaveGameStatus() { WriteGameStatus(nullptr, nullptr); }
 
+void PanelGame::SaveRevivedGame() {
+    if (!model) return;
+    // The board the retry will lay out (before its shuffle), with nothing in hand.
+    std::vector<UnitData> blocks;
+    for (const auto& r : model->units)
+        if (const UnitBase* u = r.get(); u && u->type() == UnitType::Block && u->level > 0) blocks.push_back(u->ToUnitData());
+    SavedGame g = CurrentSave(*this, nullptr, nullptr);
+    g.goalUnit.reset();
+    g.currUnit.reset();
+    g.units = RevivedBoard(std::move(blocks));
+    GameData::instance()->SetGameData(g.Write());
+}
+
 void PanelGame::SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets) { WriteGameStatus(&targets, nullptr); }
 
 void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { WriteGameStatus(nullptr, target); }

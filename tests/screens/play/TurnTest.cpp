@@ -285,3 +285,47 @@ TEST_F(Turn, APieceFallingOnItsOwnCollectsTheCoinInItsWayAndLandsOnTheBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+using Revive = Turn;
+
+// What a paid revive stores is the run the retry then lays out: the same blocks in the same
+// cells, nothing in hand, the revive counted.
+TEST_F(Revive, TheStoredRevivedRunHoldsTheBoardTheRetryLaysOut) {
+    SetBoard(Rows({". . . . .", "2 1 . 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 3 2 1", "2 1 4 1 2", "1 2 5 2 1"}));
+    GameData* data = GameData::instance();
+    data->ResetReviveCount(0);
+    data->IncrReviveCount();
+    game->SaveRevivedGame();
+    const SavedGame stored = SavedGame::Read(data->GetGameData(), env->grid());
+    EXPECT_EQ(stored.reviveCount.value_or(0), 1);
+    EXPECT_FALSE(stored.currUnit.has_value());
+
+    game->RetryStage();  // laid out at once; merges between the shuffled pieces come later
+    auto cells = [](std::vector<std::pair<int, int>> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto levels = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<std::pair<int, int>> storedCells, laidCells;
+    std::vector<int> storedLevels, laidLevels;
+    for (const UnitData& d : stored.units) {
+        storedCells.emplace_back(d.x, d.y);
+        storedLevels.push_back(d.level);
+    }
+    for (const auto& r : model().units)
+        if (const UnitBase* u = r.get(); u && u != model().currUnit.get() && u->type() == UnitType::Block) {
+            laidCells.emplace_back(u->x, u->y);
+            laidLevels.push_back(u->level);
+        }
+    EXPECT_FALSE(storedLevels.empty());
+    EXPECT_LT(storedLevels.size(), 30u) << "a revive clears part of the board";
+    EXPECT_EQ(cells(storedCells), cells(laidCells));
+    EXPECT_EQ(levels(storedLevels), levels(laidLevels));
+}
+
+}  // namespace

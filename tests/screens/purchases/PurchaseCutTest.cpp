@@ -12,6 +12,7 @@
 #include "game/app/Game.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/attendance/PanelAttend.h"
+#include "screens/gameover/PanelGameOver.h"
 #include "screens/items/PanelItemBuy.h"
 #include "screens/levelup/PanelLevelUpOdd.h"
 #include "screens/rewards/VPanelRewardChest.h"
@@ -162,6 +163,20 @@ TEST_F(PurchaseCut, ASkipKeepsItsPriceAndTheStageItBought) {
            },
            [](GameData& d) { return d.GetCoin() == 300 && d.GetPendingSkip() == 1 && d.GetGameData().empty(); }});
     Game::SetMode(GameMode::Default, -1);
+}
+
+TEST_F(PurchaseCut, ARevivesPriceIsKeptWithTheRevivedRun) {
+    Check({"coin revive", [](GameData& d) { d.IncrCoin(150, false); },
+           [this] {
+               auto* over = Open<PanelGameOver>("game_over");
+               // Stands in for the play screen, which stores the revived run there.
+               over->onRevive = [] { GameData::instance()->SetGameData("revived run"); };
+           },
+           [this] {
+               dynamic_cast<PanelGameOver*>(Top())->btnCoin->Click();
+               Frame();
+           },
+           [](GameData& d) { return d.GetCoin() == 50 && d.GetGameData() == "revived run"; }});
 }
 
 TEST_F(PurchaseCut, TheDaysRewardsAreKeptWithTheDayTheyPayFor) {
