@@ -93,15 +93,29 @@ bool PrefStore::RefuseWhenReadOnly(const char* what) const {
     return true;
 }
 
+bool PrefStore::Store(std::span<const PrefChange> changes) {
+    if (!backend_) return true;
+    std::string error;
+    if (backend_->Apply(changes, error)) return true;
+    Log::Error("Preference store: write failed, nothing was changed: " + error);
+    return false;
+}
+
+void PrefStore::Record(const PrefChange& c) {
+    if (!batchBefore_.contains(c.key)) {
+        const PrefValue* before = Find(c.key);
+        batchBefore_.emplace(c.key, before ? std::optional<PrefValue>(*before) : std::nullopt);
+        batchKeys_.push_back(c.key);
+    }
+}
+
 bool PrefStore::Apply(std::span<const PrefChange> changes) {
     if (changes.empty()) return true;
     if (RefuseWhenReadOnly(changes.size() == 1 ? "a change" : "a group of changes")) return false;
-    if (backend_) {
-        std::string error;
-        if (!backend_->Apply(changes, error)) {
-            Log::Error("Preference store: write failed, nothing was changed: " + error);
-            return false;
-        }
+    if (inBatch()) {
+        for (const auto& c : changes) Record(c);
+    } else if (!Store(changes)) {
+        return false;
     }
     for (const auto& c : changes) {
         if (c.value)
@@ -114,6 +128,13 @@ bool PrefStore::Apply(std::span<const PrefChange> changes) {
 
 bool PrefStore::DeleteAll() {
     if (RefuseWhenReadOnly("clearing")) return false;
+    if (inBatch()) {
+        // Inside a batch clearing is a delete of every key, so it commits with the rest.
+        std::vector<PrefChange> deletes;
+        deletes.reserve(entries_.size());
+        for (const auto& [k, v] : entries_) deletes.push_back(PrefChange::Delete(k));
+        return Apply(deletes);
+    }
     if (backend_) {
         std::string error;
         if (!backend_->Clear(error)) {
@@ -123,6 +144,42 @@ bool PrefStore::DeleteAll() {
     }
     entries_.clear();
     return true;
+}
+
+void PrefStore::BeginBatch() { ++batchDepth_; }
+
+void PrefStore::RollBack() {
+    for (auto& [key, before] : batchBefore_) {
+        if (before)
+            entries_.insert_or_assign(key, std::move(*before));
+        else
+            entries_.erase(key);
+    }
+}
+
+bool PrefStore::EndBatch(bool commit) {
+    if (batchDepth_ <= 0) {
+        Log::Error("Preference store: a batch was ended that was never begun");
+        return false;
+    }
+    if (!commit) batchAborted_ = true;
+    if (--batchDepth_ > 0) return !batchAborted_;
+    commit = !batchAborted_;
+    batchAborted_ = false;
+    std::vector<PrefChange> changes;
+    changes.reserve(batchKeys_.size());
+    if (commit) {
+        // Only each key's final value is written, in the order the keys were first touched.
+        for (const auto& key : batchKeys_) {
+            const PrefValue* v = Find(key);
+            changes.push_back(v ? PrefChange::Set(key, *v) : PrefChange::Delete(key));
+        }
+    }
+    bool stored = commit && (changes.empty() || Store(changes));
+    if (!stored) RollBack();
+    batchKeys_.clear();
+    batchBefore_.clear();
+    return stored;
 }
 
 PrefStore& PrefStore::Current() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/PrefStoreBackend.h"
@@ -15,8 +16,9 @@ namespace Engine {
 
 // Key-value preferences (integers, floats, texts). Reads come from an in-memory cache; writes go
 // through to the back-end at once, each call in one transaction, and reach the cache only once
-// stored. A key read as a kind other than the one it holds gives the default.
-// Main thread only.
+// stored. While a batch is open (PrefBatch) writes reach the cache at once and the back-end
+// together, in one transaction, when the outermost batch ends. A key read as a kind other than
+// the one it holds gives the default. Main thread only.
 class PrefStore {
 public:
     // A store over `backend` holding `entries` already (a null backend keeps everything in memory).
@@ -52,6 +54,15 @@ public:
     bool Apply(std::span<const PrefChange> changes);
     bool Apply(std::initializer_list<PrefChange> changes);
 
+    // Batches: every change made between BeginBatch and the matching EndBatch is read back at
+    // once and stored in one transaction when the outermost batch ends; a nested batch joins the
+    // outer one. EndBatch(false) at any depth, or a commit the back-end refuses, puts the cache back as it was
+    // before the outermost batch began (a refused commit is logged). EndBatch answers whether the
+    // changes were stored, or for a nested batch whether nothing has failed so far.
+    void BeginBatch();
+    bool EndBatch(bool commit = true);
+    bool inBatch() const { return batchDepth_ > 0; }
+
     // Whether the entries outlast the process.
     bool persistent() const { return backend_ != nullptr; }
     // Whether every change is refused (with a logged error) because the file could only be read.
@@ -67,10 +78,20 @@ public:
 
 private:
     bool RefuseWhenReadOnly(const char* what) const;
+    bool Store(std::span<const PrefChange> changes);
+    void Record(const PrefChange& change);
+    void RollBack();
 
     std::unique_ptr<PrefStoreBackend> backend_;
     PrefMap entries_;
     bool readOnly_ = false;
+
+    // The open batch: its depth, the keys it touched in the order first touched, and each
+    // one's value before the batch (none: absent).
+    int batchDepth_ = 0;
+    bool batchAborted_ = false;  // a nested batch was ended without commit
+    std::vector<std::string> batchKeys_;
+    std::unordered_map<std::string, std::optional<PrefValue>> batchBefore_;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "game/achievements/AchieveHelper.h"
 
+#include "engine/storage/PrefBatch.h"
+
 #include "core/text/Culture.h"
 #include "game/app/G.h"
 #include "game/data/GameData.h"
@@ -62,6 +64,7 @@ std::vector<int32_t> AchieveHelper::GetUnlockedDecos() {
 }
 
 std::optional<std::vector<int32_t>> AchieveHelper::GetNewUnlocked() {
+    Engine::PrefBatch batch;  // every chef granted and the granted marker, in one transaction
     std::vector<int32_t> unlocked = AchieveControl::GetNewUnlockedAchieveIds();
     std::vector<int32_t> rewards = GetRewards(unlocked);
     for (int32_t reward : rewards)

@@ -10,6 +10,7 @@ struct Game final {
     static inline int skipStageId = -1;
     static inline bool waitSceneLoaging = false;
 
-    // Chooses how the next game starts and erases the saved running game.
+    // Chooses how the next game starts and erases the saved running game; a skip choice is also
+    // stored until the game it starts is first saved.
     static void SetMode(GameMode mode_, int skipStageId_);
 };

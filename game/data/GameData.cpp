@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/PrefBatch.h"
 #include "game/app/Game.h"
 #include "game/data/GameDataHooks.h"
 #include "game/settings/Constants.h"
@@ -105,6 +106,9 @@ void GameData::Publish(const std::string& key, T value) {
 }
 
 void GameData::Init() {
+    // What the start-up writes (counters, applied queues, the integrity check's repairs) is kept
+    // whole or not at all.
+    Engine::PrefBatch batch;
     const GameSettings& s = Settings();
     // 1. Settings.
     useSFX_ = std::make_unique<SafeBool>(true, KEY_USE_SFX, Sync::Normal);
@@ -196,6 +200,7 @@ void GameData::CheckSecret() {
         Engine::Log::Error("[ABUSING] secret === null && scoreBest=" + std::to_string(scoreBest_->Get()));
         mismatch = true;
     }
+    Engine::PrefBatch batch;
     if (mismatch) {
         scoreBest_->Reset(0);
         Publish("SCORE_BEST", 0);
@@ -336,6 +341,7 @@ bool GameData::HasItem(ProductItemType type) const {
 }
 
 bool GameData::IncrCoin(int amount, bool addToQueue) {
+    Engine::PrefBatch batch;  // the balance with the check value
     if (!IncrBalance(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN", amount, addToQueue)) return false;
     if (!addToQueue) UpdateSecret();
     return true;
@@ -367,6 +373,7 @@ bool GameData::UseItem(ProductItemType type) {
 }
 
 void GameData::ApplyRewardQueue() {
+    Engine::PrefBatch batch;
     ApplyItemQueue();
     ApplyMoneyQueue();
 }
@@ -378,6 +385,7 @@ void GameData::ApplyItemQueue() {
 
 void GameData::ApplyMoneyQueue() {
     if (coinQueue_->Get() <= 0) return;
+    Engine::PrefBatch batch;
     ApplyQueue(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN");
     UpdateSecret();
 }
@@ -418,6 +426,9 @@ int GameData::SetSelectedChef(int id) { return selectedChef_->Reset(id); }
 
 void GameData::AddChef(int id) {
     if (IsUnlockedChef(id)) return;
+    // The list, the badge list and the check value change together: a kill between them would
+    // read as tampering at the next start.
+    Engine::PrefBatch batch;
     chefs.push_back(id);
     // The check value follows the list: the next start compares it with the sum of the ids.
     chefSecret = Sum(chefs);
@@ -570,6 +581,7 @@ void GameData::UpdateBestScore() {
 }
 
 void GameData::FlushInGameData(bool /*isClear*/) {
+    Engine::PrefBatch batch;
     UpdateBestScore();
     newUnlockedReward = GameDataHooks::getNewUnlocked ? GameDataHooks::getNewUnlocked() : std::nullopt;
     UpdateSecret();
@@ -632,6 +644,15 @@ void GameData::UpdateRevivePrice() { Publish("PRICE_REVIVE", Settings().GetPrice
 std::string GameData::GetGameData() const { return Tavix::SafeData::Get(KEY_GAMEDATA, "", Sync::Encrypt); }
 void GameData::SetGameData(const std::string& data) { Tavix::SafeData::Set(KEY_GAMEDATA, data, Sync::Encrypt); }
 void GameData::ClearGameData() { Tavix::SafeData::Set(KEY_GAMEDATA, "", Sync::Encrypt); }
+
+int GameData::GetPendingSkip() const { return EncryptedPlayerPrefs::GetInt(KEY_PENDING_SKIP, -1); }
+
+void GameData::SetPendingSkip(int skipStageId) {
+    if (skipStageId > 0)
+        EncryptedPlayerPrefs::SetInt(KEY_PENDING_SKIP, skipStageId);
+    else if (EncryptedPlayerPrefs::HasKey(KEY_PENDING_SKIP))
+        EncryptedPlayerPrefs::DeleteKey(KEY_PENDING_SKIP);
+}
 
 // ---- Flags and counters ----
 

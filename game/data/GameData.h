@@ -61,6 +61,7 @@ public:
     static constexpr const char* KEY_CROSSPROMOTION_COUNT = "_CROSSPROMOTION_COUNT_";
     static constexpr const char* KEY_AD_VIEW_PROD = "_AD_VIEW_PROD_";
     static constexpr const char* KEY_GAMEDATA = "_GAMEDATA";
+    static constexpr const char* KEY_PENDING_SKIP = "_PENDING_SKIP";
 
     // Crate label tables.
     static const std::vector<std::string> bLabel;
@@ -186,6 +187,9 @@ public:
     std::string GetGameData() const;
     void SetGameData(const std::string& data);
     void ClearGameData();
+    // The stage-skip choice of the next game (bought, not yet saved as a running game); -1 for none.
+    int GetPendingSkip() const;
+    void SetPendingSkip(int skipStageId);
 
     // Flags and counters.
     bool IsAgreementShow() const;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/widgets/UIButton.h"
 #include "game/achievements/AchieveHelper.h"
 #include "game/analytics/AnalyticHelper.h"
@@ -60,6 +61,9 @@ bool PanelAttend::IsDue(const std::string& lastVisit, const std::string& today) 
 }
 
 void PanelAttend::Init(int visitCount, const std::string& today) {
+    // The day's rewards, the date and the day counter: a kill never leaves the rewards queued
+    // with the day still due, nor the day taken without its rewards.
+    Engine::PrefBatch batch;
     if (visitCount < 1 || visitCount > Constants::ATTEND_DAYS) visitCount = 1;
     std::string last = Tavix::EncryptedPlayerPrefs::GetString(KEY_VISIT, "");
     bool due = IsDue(last, today);

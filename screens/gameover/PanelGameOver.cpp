@@ -79,6 +79,7 @@ void PanelGameOver::OnPurchased(const ProductInfo& product, bool success) {
 void PanelGameOver::OnCompleteBuy(bool success) {
     if (!success || canRevive) return;
     GameData::instance()->IncrReviveCount();
+    if (onRevive) onRevive();
     canRevive = true;
     Close(false);
 }

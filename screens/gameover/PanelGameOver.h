@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "screens/base/PanelBase.h"
 #include "screens/offers/ProductInfo.h"
@@ -18,6 +20,9 @@ public:
     Engine::Ref<Engine::UIButton> btnClose;
     Engine::Ref<WidgetCrossPromotion> crosspromotion;
     bool canRevive = false;
+    // Runs inside a paid revive's transaction, with the revive already counted: the play screen
+    // stores the revived run there, so the price is never kept without the revive.
+    std::function<void()> onRevive;
 
     void OnAwake() override;
     void OnStart() override;

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/widgets/UIButton.h"
 #include "game/data/GameData.h"
 #include "screens/ads/PanelAdRewardVideo.h"
@@ -143,12 +144,16 @@ void WidgetProductBuy::Buy() {
         if (auto* wait = dynamic_cast<PanelAdRewardVideo*>(panel)) wait->Init(adLocation);
         return;
     }
+    // The price, what the payment action records and what the feedback panel grants on its Init
+    // are one transaction.
+    Engine::PrefBatch batch;
     OnComplete_BuyProduct(GameData::instance()->DecrMoney(product.price));
 }
 
 void WidgetProductBuy::OnComplete_BuyProduct_Money(bool success) { OnComplete_BuyProduct(success); }
 
 void WidgetProductBuy::OnComplete_BuyProduct_Ad(bool success) {
+    Engine::PrefBatch batch;  // the view count with what the video pays for
     if (success && product.price.amount > 0)
         success = GameData::instance()->IncrRewardAdViewCount(product.id) >= product.price.amount;
     OnComplete_BuyProduct(success);

@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/tasks/CancelToken.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/EaseCurve.h"
@@ -123,8 +124,9 @@ public:
     // skipAnimations the motions end at once.
     std::vector<std::pair<uint64_t, std::function<void()>>> pendingMotions;
     uint64_t motionSeq = 0;
-    // Hands a chest's reward to the "reward_chest" panel once it is pushed.
-    std::function<void(Tavix::UIPanelController*, const ChestProduct&)> initRewardChest;
+    // Open from the collection of a coin or chest until the next board save, which no longer
+    // holds the piece: what the piece pays and the board that lost it are one transaction.
+    std::unique_ptr<Engine::PrefBatch> collectBatch;
     // Hands the board to the "item_use" panel, which sets the piece in hand aside; while unset
     // the screen sets it aside itself.
     std::function<void(Tavix::UIPanelController*, GameModel*)> initItemUse;
@@ -219,8 +221,17 @@ public:
 
     // --- running-game save (PanelGameSave.cpp) ---
     void SaveGameStatus();
+    // The running game as it stands, without `leaveOut` and with `levelUpTarget` one level up.
+    void WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget);
     void SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets);
     void SaveGameStatus_ItemLevelUp(UnitBase* target);
+    // Stores the run as a paid revive continues it: the board RetryStage lays out, the revive
+    // counted.
+    void SaveRevivedGame();
+    // The blocks a revive keeps, settled, with the centre column's top left open.
+    std::vector<UnitData> RevivedBoard(std::vector<UnitData> blocks) const;
+    // Opens collectBatch unless it is open.
+    void BeginCollect();
     void RestoreGameStatus(bool passAppResume);
     void MakeSavedStage(const std::string& data, bool passAppResume);
     std::vector<UnitData> ParseRemainUnits(const std::vector<std::string>& items) const;

@@ -7,6 +7,7 @@
 #include "game/settings/Constants.h"
 #include "game/units/UnitBase.h"
 #include "screens/play/PanelGame.h"
+#include "screens/rewards/VPanelRewardChest.h"
 #include "ui/tween/TweenUtil.h"
 
 namespace {
@@ -241,6 +242,7 @@ void PanelGame::HitCoin(UnitBase* item) {
         return;
     }
     if (item->isDirty || item->isMoving()) Engine::Log::Warning(" ???? HitCoin(" + UnitText(item) + ")");
+    BeginCollect();
     GameData::instance()->IncrItem(ProductItemType::coin, item->level + 2, false);
     Sfx("SFX_get_coin");
     SpawnVfxEffect(VfxEffectType::Coin, PosOf(item));
@@ -252,21 +254,27 @@ void PanelGame::HitChest(UnitBase* item) {
     env->StartChestTime(false);
     Sfx("SFX_get_chest");
     SpawnVfxEffect(VfxEffectType::Chest, PosOf(item));
+    // Drawn and queued now, with the board save that drops the chest; the panel only shows it.
+    BeginCollect();
+    const int index = random.RandomChoice(Constants::CHEST_WEIGHTS, Constants::CHEST_WEIGHT_SUM);
+    const ChestProduct reward = Constants::CHESTS[static_cast<size_t>(index)];
+    GameData::instance()->IncrItem(reward.type, reward.amount, true);
     Engine::Ref<Engine::Component> self(this);
-    auto queueReward = [this, self] {
+    auto queueReward = [this, self, reward] {
         if (!self) return;
-        AddPanelQueue([this]() -> Tavix::UIPanelController* {
-            const int index = random.RandomChoice(Constants::CHEST_WEIGHTS, Constants::CHEST_WEIGHT_SUM);
-            const ChestProduct& reward = Constants::CHESTS[static_cast<size_t>(index)];
-            GameData::instance()->IncrItem(reward.type, reward.amount, true);
+        AddPanelQueue([this, reward]() -> Tavix::UIPanelController* {
             Tavix::UIPanelController* panel = PushPanel("reward_chest");
-            if (panel && initRewardChest) initRewardChest(panel, reward);
+            InitPanel<VPanelRewardChest>(panel, reward);
             return panel;
         });
     };
     if (skipAnimations) queueReward();
     else Tavix::TweenUtil::DelayCall(env->tweenChestDelay(), queueReward);
     KillUnit(item, 0.0f);
+}
+
+void PanelGame::BeginCollect() {
+    if (!collectBatch) collectBatch = std::make_unique<Engine::PrefBatch>();
 }
 
 void PanelGame::ForceKill(UnitBase* item, UnitBase* target) {

@@ -49,11 +49,17 @@ void PanelGame::CheckItemMode() {
 void PanelGame::OnClose_PanelItemUse(UnitBase* target) {
     env->ToggleTouchCells(false);
     const ProductItemType type = model->currItemType();
+    // The item spent and the board it changed are one transaction.
+    Engine::PrefBatch batch;
     // A target that left the board meanwhile counts as a cancel.
     if (target && IsOnBoard(target) && GameData::instance()->UseItem(type)) {
         AnalyticHelper::ReportUse(type, 1);
-        if (type == ProductItemType::levelUp) DoShuffle();
-        else if (type == ProductItemType::bomb) ForceKill(nullptr, target);
+        if (type == ProductItemType::levelUp) {
+            DoShuffle();
+            SaveGameStatus();
+        } else if (type == ProductItemType::bomb) {
+            ForceKill(nullptr, target);
+        }
         CheckItemUse().Forget();
         return;
     }

@@ -17,6 +17,7 @@
 #include "game/settings/Constants.h"
 #include "game/settings/GameSettings.h"
 #include "game/units/UnitBase.h"
+#include "screens/gameover/PanelGameOver.h"
 #include "screens/levelup/PanelLevelUpEven.h"
 #include "screens/levelup/PanelLevelUpOdd.h"
 #include "screens/play/PanelGame.h"
@@ -305,6 +306,10 @@ void PanelGame::OnGameOver() {
             PanelGame* q = self.get();
             if (!q) return nullptr;
             UIPanelController* panel = q->PushPanel("game_over");
+            if (auto* over = dynamic_cast<PanelGameOver*>(panel))
+                over->onRevive = [self] {
+                    if (PanelGame* r = self.get()) r->SaveRevivedGame();
+                };
             if (panel) panel->AddOnClose(q, "OnClose_PanelGameOver", &PanelGame::OnClose_PanelGameOver, true);
             else q->OnClose_PanelGameOver(false);
             return panel;

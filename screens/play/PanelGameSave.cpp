@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PrefBatch.h"
 #include "game/app/Game.h"
 #include "game/data/GameData.h"
 #include "game/environment/GameEnvironment.h"
@@ -56,18 +57,37 @@ SavedGame CurrentSave(const PanelGame& p, const std::vector<UnitBase*>* leaveOut
     return g;
 }
 
-void Store(const PanelGame& p, const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget) {
-    if (!p.model) return;
-    GameData::instance()->SetGameData(CurrentSave(p, leaveOut, levelUpTarget).Write());
-}
-
 }  // namespace
 
-void PanelGame::SaveGameStatus() { Store(*this, nullptr, nullptr); }
+void PanelGame::WriteGameStatus(const std::vector<UnitBase*>* leaveOut, const UnitBase* levelUpTarget) {
+    if (!model) return;
+    Engine::PrefBatch batch;
+    GameData* data = GameData::instance();
+    data->SetGameData(CurrentSave(*this, leaveOut, levelUpTarget).Write());
+    // A running game now holds the skip it started from.
+    data->SetPendingSkip(-1);
+    // A collected piece leaves the saved board in the transaction that keeps what it paid.
+    collectBatch.reset();
+}
 
-void PanelGame::SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets) { Store(*this, &targets, nullptr); }
+void PanelGame::SaveGameStatus() { WriteGameStatus(nullptr, nullptr); }
 
-void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { Store(*this, nullptr, target); }
+void PanelGame::SaveRevivedGame() {
+    if (!model) return;
+    // The board the retry will lay out (before its shuffle), with nothing in hand.
+    std::vector<UnitData> blocks;
+    for (const auto& r : model->units)
+        if (const UnitBase* u = r.get(); u && u->type() == UnitType::Block && u->level > 0) blocks.push_back(u->ToUnitData());
+    SavedGame g = CurrentSave(*this, nullptr, nullptr);
+    g.goalUnit.reset();
+    g.currUnit.reset();
+    g.units = RevivedBoard(std::move(blocks));
+    GameData::instance()->SetGameData(g.Write());
+}
+
+void PanelGame::SaveGameStatus_ItemBomb(const std::vector<UnitBase*>& targets) { WriteGameStatus(&targets, nullptr); }
+
+void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { WriteGameStatus(nullptr, target); }
 
 void PanelGame::RestoreGameStatus(bool passAppResume) {
     GameData* data = GameData::instance();
@@ -90,6 +110,8 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
         int startStage = 1;
         int firstLevel = 0;
         const std::vector<int>& skipped = GameSettings::instance()->skippedGoals();
+        // A skip bought before a restart is still stored.
+        if (Game::skipStageId <= 0) Game::skipStageId = data->GetPendingSkip();
         if (Game::skipStageId > 0 && static_cast<size_t>(Game::skipStageId) <= skipped.size()) {
             const int skipGoal = skipped[static_cast<size_t>(Game::skipStageId - 1)];
             if (data->GetLastClearedGoal(GameSettings::instance()->initialGoalA()) < skipGoal) {

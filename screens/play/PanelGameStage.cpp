@@ -128,13 +128,16 @@ void PanelGame::RetryStage() {
     ResetEnv(true, false);
     std::vector<UnitData> blocks = RemoveUnits(-1);
     PrefabPool::instance()->Clear();
-    std::vector<UnitData> byLevel = blocks;
-    std::stable_sort(byLevel.begin(), byLevel.end(), [](const UnitData& a, const UnitData& b) { return a.level < b.level; });
-    const auto drop = static_cast<size_t>(std::floor(env->removeUnitAmount() * static_cast<float>(byLevel.size())));
-    byLevel.erase(byLevel.begin(), byLevel.begin() + static_cast<std::ptrdiff_t>(std::min(drop, byLevel.size())));
-    std::vector<UnitData> settled = BoardSettle::Settle(byLevel, model->gridRows(), model->gridCols());
+    MakeStage(stage, RevivedBoard(std::move(blocks)), 0);
+}
+
+std::vector<UnitData> PanelGame::RevivedBoard(std::vector<UnitData> blocks) const {
+    std::stable_sort(blocks.begin(), blocks.end(), [](const UnitData& a, const UnitData& b) { return a.level < b.level; });
+    const auto drop = static_cast<size_t>(std::floor(env->removeUnitAmount() * static_cast<float>(blocks.size())));
+    blocks.erase(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(std::min(drop, blocks.size())));
+    std::vector<UnitData> settled = BoardSettle::Settle(blocks, model->gridRows(), model->gridCols());
     std::erase_if(settled, [this](const UnitData& d) { return d.x == model->centerCol && d.y <= 3; });
-    MakeStage(stage, std::move(settled), 0);
+    return settled;
 }
 
 void PanelGame::ReloadStage() {

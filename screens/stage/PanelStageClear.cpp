@@ -1,5 +1,7 @@
 #include "screens/stage/PanelStageClear.h"
 
+#include "engine/storage/PrefBatch.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -126,6 +128,7 @@ void PanelStageClear::OpenReward(int amount) {
     auto* nav = navigationController.get();
     if (!nav) return;
     rewardTaken_ = true;
+    Engine::PrefBatch batch;  // the reward panel queues the reward on its Init
     Tavix::UIPanelController* panel = nav->PushPanel("reward_coin");
     Engine::Ref<PanelStageClear> self(this);
     Engine::EventDelegate::Add(

@@ -45,7 +45,9 @@ void PanelSplash::MoveToTitle() {
     }
     GameData* data = GameData::instance();
     int reached = std::max(data->GetLastPlayedGoal(), data->GetLastClearedGoal());
-    if (reached >= GameSettings::instance()->initialGoalB() && data->GetGameData().empty())
+    // A skip bought and not yet played counts as a running game.
+    bool running = !data->GetGameData().empty() || data->GetPendingSkip() > 0;
+    if (reached >= GameSettings::instance()->initialGoalB() && !running)
         nav->ChangeScene("Title", false);
     else
         nav->ChangeSceneToTitle(false);

@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefBatch.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefStoreSqlite.h"
 #include "prefstore_temp_dir.h"
@@ -353,4 +356,154 @@ TEST(PrefStoreReadOnly, FileHeldElsewhereIsReadAndEveryChangeIsRefused) {
     EXPECT_FALSE(reopened->readOnly());
     EXPECT_EQ(reopened->GetInt("coins"), 7);
     EXPECT_EQ(reopened->GetString("name"), "chef");
+}
+
+// --- batches ---
+
+namespace {
+
+// A back-end over a map that counts its transactions and refuses them once told to.
+class CountingBackend final : public PrefStoreBackend {
+public:
+    bool Apply(std::span<const PrefChange> changes, std::string& error) override {
+        if (refuse) {
+            error = "disk full";
+            return false;
+        }
+        ++transactions;
+        for (const auto& c : changes) {
+            if (c.value)
+                kept.insert_or_assign(c.key, *c.value);
+            else
+                kept.erase(c.key);
+        }
+        return true;
+    }
+    bool Clear(std::string&) override {
+        ++transactions;
+        kept.clear();
+        return true;
+    }
+    PrefMap kept;
+    int transactions = 0;
+    bool refuse = false;
+};
+
+struct BatchStore {
+    BatchStore() {
+        Log::SetEcho(false);
+        auto b = std::make_unique<CountingBackend>();
+        backend = b.get();
+        backend->kept = {{"k", PrefValue(1)}, {"gone", PrefValue(std::string("x"))}};
+        PrefStore::SetCurrent(std::make_unique<PrefStore>(std::move(b), backend->kept));
+    }
+    ~BatchStore() { PrefStore::SetCurrent(PrefStore::InMemory()); }
+    static PrefStore& store() { return PrefStore::Current(); }
+    CountingBackend* backend;
+};
+
+}  // namespace
+
+TEST(PrefBatch, WritesAreReadAtOnceAndStoredInOneTransactionByTheOutermostBatch) {
+    BatchStore s;
+    {
+        PrefBatch outer;
+        EXPECT_TRUE(s.store().SetInt("k", 2));
+        EXPECT_TRUE(s.store().SetInt("k", 3));
+        {
+            PrefBatch inner;  // joins the outer batch
+            EXPECT_TRUE(s.store().Apply({PrefChange::Set("a", 0.5f), PrefChange::Delete("gone")}));
+        }
+        EXPECT_EQ(s.store().GetInt("k"), 3);
+        EXPECT_FALSE(s.store().HasKey("gone"));
+        EXPECT_EQ(s.backend->transactions, 0);
+        EXPECT_TRUE(s.store().inBatch());
+    }
+    EXPECT_FALSE(s.store().inBatch());
+    EXPECT_EQ(s.backend->transactions, 1);
+    EXPECT_EQ(s.backend->kept, (PrefMap{{"k", PrefValue(3)}, {"a", PrefValue(0.5f)}}));
+
+    // Without a batch every write is its own transaction again.
+    s.store().SetInt("k", 4);
+    EXPECT_EQ(s.backend->transactions, 2);
+    // A batch with nothing in it touches nothing.
+    { PrefBatch empty; }
+    EXPECT_EQ(s.backend->transactions, 2);
+}
+
+TEST(PrefBatch, ARefusedCancelledOrAbandonedBatchLeavesTheStoreAsBefore) {
+    const PrefMap before{{"k", PrefValue(1)}, {"gone", PrefValue(std::string("x"))}};
+    struct Case {
+        const char* name;
+        std::function<void(CountingBackend&)> run;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"refused commit",
+         [](CountingBackend& b) {
+             PrefBatch batch;
+             PrefStore::Current().SetInt("k", 2);
+             PrefStore::Current().DeleteAll();
+             PrefStore::Current().SetInt("new", 5);
+             b.refuse = true;
+             EXPECT_FALSE(batch.Commit());
+             EXPECT_FALSE(batch.Commit());
+         },
+         true},
+        {"cancelled inner batch",
+         [](CountingBackend&) {
+             PrefBatch outer;
+             PrefStore::Current().SetInt("k", 2);
+             {
+                 PrefBatch inner;
+                 PrefStore::Current().SetInt("new", 5);
+                 inner.Cancel();
+             }
+             PrefStore::Current().SetInt("later", 6);
+             EXPECT_FALSE(outer.Commit());
+         },
+         false},
+        {"exception",
+         [](CountingBackend&) {
+             try {
+                 PrefBatch batch;
+                 PrefStore::Current().SetInt("k", 2);
+                 PrefStore::Current().DeleteKey("gone");
+                 throw std::runtime_error("mid-action");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        BatchStore s;
+        LogCapture log;
+        c.run(*s.backend);
+        EXPECT_FALSE(s.store().inBatch()) << c.name;
+        EXPECT_EQ(s.backend->kept, before) << c.name;
+        EXPECT_EQ(s.store().GetInt("k"), 1) << c.name;
+        EXPECT_EQ(s.store().GetString("gone"), "x") << c.name;
+        EXPECT_FALSE(s.store().HasKey("new")) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), c.logged ? 1 : 0) << c.name;
+        // The next write is stored as usual.
+        s.backend->refuse = false;
+        EXPECT_TRUE(s.store().SetInt("after", 1)) << c.name;
+        EXPECT_EQ(s.backend->kept.count("after"), 1u) << c.name;
+    }
+}
+
+TEST(PrefBatch, OneBatchIsOneSqliteTransaction) {
+    PrefStoreTempDir dir;
+    Log::SetEcho(false);
+    PrefStore::SetCurrent(PrefStore::Open(dir / "prefs.db"));
+    {
+        PrefBatch batch;
+        for (int i = 0; i < 50; ++i) PrefStore::Current().SetInt("n" + std::to_string(i), i);
+        PrefStore::Current().DeleteKey("n7");
+        // Another reader sees nothing of the batch before it ends.
+        EXPECT_EQ(RawQuery(dir / "prefs.db", "SELECT COUNT(*) FROM prefs"), "0\n");
+    }
+    EXPECT_EQ(RawQuery(dir / "prefs.db", "SELECT COUNT(*) FROM prefs"), "49\n");
+    PrefStore::SetCurrent(PrefStore::InMemory());
+    EXPECT_EQ(PrefStore::Open(dir / "prefs.db")->GetInt("n49"), 49);
 }

@@ -4,6 +4,8 @@
 #include "engine/input/InputSystem.h"
 #include "ui/widgets/ToastMessage.h"
 #include "screens/levelup/PanelLevelUpEven.h"
+#include "screens/rewards/VPanelRewardChest.h"
+#include "screens/rewards/WidgetCoinBurst.h"
 #include "screens/scenes/SceneGame.h"
 
 namespace {
@@ -178,6 +180,25 @@ TEST_F(PanelGameQueue, BackKeyOpensThePauseOnlyOnABoardAtRestAndClosesTheTopPane
     scene->ProcApplicationResume();
     ASSERT_NE(Top(), nullptr);
     EXPECT_EQ(Top()->key, "resume");
+}
+
+// The chest panel shows the reward the chest gave and the balance the coins will fly into.
+TEST_F(PanelGameQueue, ACollectedChestOpensItsPanelWithTheRewardAndTheBalance) {
+    GameData* d = GameData::instance();
+    d->IncrCoin(40, false);
+    UnitBase* chest = game->SpawnSerializedUnit(UnitData(UnitType::Chest, 1, 0, game->model->gridRows() - 1), true);
+    ASSERT_NE(chest, nullptr);
+    game->HitChest(chest);
+    VPanelRewardChest* panel = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        panel = nav() ? dynamic_cast<VPanelRewardChest*>(nav()->topPanel()) : nullptr;
+        return panel != nullptr;
+    }));
+    EXPECT_GT(panel->reward.amount, 0);
+    ASSERT_TRUE(panel->lblAmount && panel->widCoinBurst && panel->widCoinBurst->lblCoin);
+    EXPECT_EQ(panel->lblAmount->text(), "+" + std::to_string(panel->reward.amount));
+    EXPECT_EQ(panel->widCoinBurst->lblCoin->text(), "40");
+    EXPECT_EQ(panel->coinBurstEnabled, panel->reward.type == ProductItemType::coin);
 }
 
 }  // namespace

@@ -160,4 +160,34 @@ TEST_F(PanelGameStart, AMissingGameOverPanelCountsAsClosedAndTheGameRestarts) {
     EXPECT_FALSE(game->env->overlay->gameObject()->activeSelf());
 }
 
+// A skip paid for before the program ended is still stored: the next start begins the game
+// after its goal, and the first save of that game consumes it.
+class PanelGameStoredSkip : public PlayFixture {
+protected:
+    std::vector<std::string> PanelKeys() const override { return {"stage_start"}; }
+    void BeforeStart() override {
+        GameData::instance()->SetLastClearedGoal(12);
+        GameData::instance()->SetPendingSkip(2);
+        Game::skipStageId = -1;
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        Game::skipStageId = -1;
+        // The goals raised here must not reach the next test.
+        Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
+        GameData::instance()->Init();
+    }
+};
+
+TEST_F(PanelGameStoredSkip, StartsAfterTheSkipGoalAndTheFirstSaveConsumesTheSkip) {
+    ASSERT_TRUE(StepUntil([this] { return Top() && Top()->key == "stage_start"; }));
+    EXPECT_EQ(GameData::instance()->GetPendingSkip(), 2) << "kept until the game it starts is saved";
+    CloseTop();
+    ASSERT_TRUE(UntilPlayable());
+    EXPECT_GT(game->stage, 1);
+    EXPECT_GT(game->goal, 11);
+    EXPECT_EQ(GameData::instance()->GetPendingSkip(), -1);
+    EXPECT_FALSE(GameData::instance()->GetGameData().empty());
+}
+
 }  // namespace

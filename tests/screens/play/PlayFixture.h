@@ -54,6 +54,8 @@ protected:
     virtual std::vector<std::string> PanelKeys() const { return {}; }
     // Flags set before the scene starts; the tutorial is done unless a test says otherwise.
     virtual bool TutorialDone() const { return true; }
+    // Stored state a test needs before the scene starts.
+    virtual void BeforeStart() {}
 
     void SetUp() override {
         Engine::Log::SetEcho(false);
@@ -67,6 +69,7 @@ protected:
         data->ClearGameData();
         data->ResetInGameData();
         if (TutorialDone()) data->SetTutorialFlag("tutorial_show");
+        BeforeStart();
         RegisterPanels();
         GameScenes::Register();
         GameScenes::LoadFirst(GameScenes::kGame);

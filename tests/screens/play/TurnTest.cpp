@@ -1,15 +1,40 @@
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/app/Game.h"
+#include "engine/storage/PrefStore.h"
+#include "game/save/SavedGame.h"
 #include "game/settings/Constants.h"
+#include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/play/BoardFixture.h"
+#include "support/CutBackend.h"
 
 namespace {
 
-using Turn = BoardFixture;
+class Turn : public BoardFixture {
+protected:
+    // Rewards in the stored queues and balances, as the next start would read them.
+    static int Queued() {
+        using Prefs = Tavix::EncryptedPlayerPrefs;
+        int sum = 0;
+        for (const char* key : {GameData::KEY_COIN, GameData::KEY_COIN_QUEUE, GameData::KEY_ITEM_BOMB,
+                                GameData::KEY_ITEM_BOMB_QUEUE, GameData::KEY_ITEM_LEVEL_UP,
+                                GameData::KEY_ITEM_LEVEL_UP_QUEUE})
+            sum += Prefs::GetInt(key, 0);
+        return sum;
+    }
+    // Whether the stored running game holds a chest.
+    bool SavedChest() {
+        const std::string text = GameData::instance()->GetGameData();
+        if (text.empty()) return false;
+        SavedGame g = SavedGame::Read(text, env->grid());
+        return std::any_of(g.units.begin(), g.units.end(), [](const UnitData& d) { return d.type == UnitType::Chest; });
+    }
+};
 
 TEST_F(Turn, LandingOnNothingEndsWithTheNextBlockInTheCentreAndTheBoardSaved) {
     SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . ."}));
@@ -84,17 +109,49 @@ TEST_F(Turn, ALandingOnACoinCollectsItAndTheBlockTakesItsCell) {
     EXPECT_EQ(GameData::instance()->GetCoin() - coins, 5);
 }
 
-TEST_F(Turn, AChestQueuesItsRewardPanelWhichDrawsAndCreditsTheRewardWhenItOpens) {
+TEST_F(Turn, AChestsRewardIsQueuedByTheSaveThatDropsTheChestAndItsPanelGrantsNothingMore) {
     SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . h . ."}));
+    const int before = Queued();
     Land(UnitData(UnitType::Block, 2), 2);
     RunTurn();
     Run(0.6f);
     EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . 2 . ."}));
+    EXPECT_FALSE(SavedChest());
+    const int queued = Queued();
+    EXPECT_GT(queued, before);
     ASSERT_EQ(game->panelQueue.size(), 1u) << "no navigator here, so the opener waits in the queue";
-    GameData* data = GameData::instance();
-    const int before = data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue();
     game->panelQueue.front()();
-    EXPECT_GT(data->GetCoinQueue() + data->GetItemBombQueue() + data->GetItemLevelUpQueue(), before);
+    EXPECT_EQ(Queued(), queued);
+}
+
+// A kill after any of the turn's store writes: the next start finds the chest on the saved board
+// and no reward, or the reward queued and no chest; never both, never neither.
+TEST_F(Turn, AKillDuringAChestTurnKeepsTheChestOrItsRewardNeverBothOrNeither) {
+    auto disk = std::make_shared<Engine::PrefMap>();
+    for (int cut = 0;; ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut));
+        *disk = {};
+        auto b = std::make_unique<CutBackend>(disk);
+        CutBackend* backend = b.get();
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(std::move(b)));
+        GameData::instance()->Init();
+        game->RemoveUnits(-1);
+        game->panelQueue.clear();
+        SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .", "3 . h . ."}));
+        game->SaveGameStatus();
+        ASSERT_TRUE(SavedChest());
+        const int before = Queued();
+        backend->limit = backend->transactions + cut;
+        Land(UnitData(UnitType::Block, 2), 2);
+        RunTurn();
+        Run(0.6f);
+        const bool cutShort = backend->transactions == backend->limit;
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(nullptr, *disk));
+        EXPECT_NE(SavedChest(), Queued() > before);
+        if (!cutShort) break;
+    }
+    Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
+    GameData::instance()->Init();
 }
 
 TEST_F(Turn, ABombClearsEveryRestingBlockOfTheLevelItLandsOnAndScoresNothing) {
@@ -291,6 +348,50 @@ TEST_F(Turn, APieceFallingOnItsOwnCollectsTheCoinInItsWayAndLandsOnTheBottom) {
     RunTurn();
     EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . 3 . ."}));
     EXPECT_EQ(GameData::instance()->GetCoin() - coins, 4);
+}
+
+}  // namespace
+
+namespace {
+
+using Revive = Turn;
+
+// What a paid revive stores is the run the retry then lays out: the same blocks in the same
+// cells, nothing in hand, the revive counted.
+TEST_F(Revive, TheStoredRevivedRunHoldsTheBoardTheRetryLaysOut) {
+    SetBoard(Rows({". . . . .", "2 1 . 1 2", "1 2 1 2 1", "2 1 2 1 2", "1 2 3 2 1", "2 1 4 1 2", "1 2 5 2 1"}));
+    GameData* data = GameData::instance();
+    data->ResetReviveCount(0);
+    data->IncrReviveCount();
+    game->SaveRevivedGame();
+    const SavedGame stored = SavedGame::Read(data->GetGameData(), env->grid());
+    EXPECT_EQ(stored.reviveCount.value_or(0), 1);
+    EXPECT_FALSE(stored.currUnit.has_value());
+
+    game->RetryStage();  // laid out at once; merges between the shuffled pieces come later
+    auto cells = [](std::vector<std::pair<int, int>> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    auto levels = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::vector<std::pair<int, int>> storedCells, laidCells;
+    std::vector<int> storedLevels, laidLevels;
+    for (const UnitData& d : stored.units) {
+        storedCells.emplace_back(d.x, d.y);
+        storedLevels.push_back(d.level);
+    }
+    for (const auto& r : model().units)
+        if (const UnitBase* u = r.get(); u && u != model().currUnit.get() && u->type() == UnitType::Block) {
+            laidCells.emplace_back(u->x, u->y);
+            laidLevels.push_back(u->level);
+        }
+    EXPECT_FALSE(storedLevels.empty());
+    EXPECT_LT(storedLevels.size(), 30u) << "a revive clears part of the board";
+    EXPECT_EQ(cells(storedCells), cells(laidCells));
+    EXPECT_EQ(levels(storedLevels), levels(laidLevels));
 }
 
 }  // namespace

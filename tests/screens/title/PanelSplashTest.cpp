@@ -55,6 +55,21 @@ TEST_F(SplashTest, AdvancedPlayersWithoutARunningGameGoToTitleOthersToTheTablesT
     }
 }
 
+// A skip bought and not yet played is a running game still to come: the player goes where a
+// saved game takes them, not to the title whose Play would drop it.
+TEST_F(SplashTest, AStoredSkipLeadsWhereARunningGameDoes) {
+    const int g = ReachedGoal();
+    ApplySettings(R"({"_initialGoalB": )" + std::to_string(g) + "}");
+    GameData* data = GameData::instance();
+    data->ClearGameData();
+    data->SetPendingSkip(2);
+    ASSERT_TRUE(EnterSplash());
+    Run(2.0f);
+    Arrive();
+    EXPECT_EQ(ActiveScene(), "Game");
+    data->SetPendingSkip(-1);
+}
+
 TEST_F(SplashTest, MovesOnAtTwoSecondsAndIgnoresEarlierTaps) {
     PanelSplash* splash = EnterSplash();
     ASSERT_TRUE(splash);
