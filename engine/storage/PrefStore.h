@@ -52,6 +52,13 @@ public:
     bool Apply(std::span<const PrefChange> changes);
     bool Apply(std::initializer_list<PrefChange> changes);
 
+    // What the player should hear of: the file was damaged and set aside (the store started
+    // empty), or changes are not kept (the file can only be read, none could be opened, or a
+    // write failed).
+    enum class Trouble { Damaged, NotKept };
+    // The troubles not yet taken, in the order they arose; each kind is handed out once per store.
+    std::vector<Trouble> TakeTroubles();
+
     // Whether the entries outlast the process.
     bool persistent() const { return backend_ != nullptr; }
     // Whether every change is refused (with a logged error) because the file could only be read.
@@ -66,11 +73,14 @@ public:
     static uint64_t generation();
 
 private:
-    bool RefuseWhenReadOnly(const char* what) const;
+    bool RefuseWhenReadOnly(const char* what);
+    void Note(Trouble trouble);
 
     std::unique_ptr<PrefStoreBackend> backend_;
     PrefMap entries_;
     bool readOnly_ = false;
+    unsigned troublesSeen_ = 0;  // one bit per kind
+    std::vector<Trouble> troubles_;
 };
 
 }  // namespace Engine
