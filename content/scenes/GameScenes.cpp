@@ -90,6 +90,6 @@ void GameScenes::LoadFirst(const std::string& name) {
         SceneManager::LoadScene(name);
         return;
     }
-    Tavix::UINavigationController::currSceneInfo = *row;
+    Tavix::UINavigationController::EnterFirstScene(*row);
     SceneManager::LoadScene(row->sceneName);
 }
