@@ -13,7 +13,7 @@ public:
         std::string tmpl = (std::filesystem::temp_directory_path() / "tavix-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) std::abort();
         dir_ = tmpl;
-        Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(dir_ / "prefs.db"));
+        Engine::PrefStore::SetCurrent(Engine::PrefStore::Open(file()));
     }
     ~TempPrefStore() {
         Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
@@ -22,6 +22,8 @@ public:
     }
     TempPrefStore(const TempPrefStore&) = delete;
     TempPrefStore& operator=(const TempPrefStore&) = delete;
+
+    std::filesystem::path file() const { return dir_ / "prefs.db"; }
 
 private:
     std::filesystem::path dir_;

@@ -20,6 +20,7 @@
 #include "game/units/UnitDragGuide.h"
 #include "runtime/pool/PrefabUtil.h"
 #include "screens/play/PanelGame.h"
+#include "screens/base/StoreNotice.h"
 #include "screens/scenes/SceneGame.h"
 #include "screens/social/SocialHelper.h"
 #include "services/debug/DebugControl.h"
@@ -65,6 +66,7 @@ void BuildGame() {
 
     // The scene object wakes first: it resets the run's data before the play screen starts one.
     SceneRoot::AddSceneObject<SceneGame>("SceneGame", nav);
+    uiRoot->AddComponent<StoreNotice>();
     uiRoot->SetActive(true);
 }
 
@@ -88,6 +90,6 @@ void GameScenes::LoadFirst(const std::string& name) {
         SceneManager::LoadScene(name);
         return;
     }
-    Tavix::UINavigationController::currSceneInfo = *row;
+    Tavix::UINavigationController::EnterFirstScene(*row);
     SceneManager::LoadScene(row->sceneName);
 }

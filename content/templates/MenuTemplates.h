@@ -27,6 +27,8 @@ struct MenuTemplates final {
     // Item buttons for the play screen: the offer kind and the timer kind.
     static Engine::GameObject* BuildUseItemN();
     static Engine::GameObject* BuildUseItemT();
+    // The toast that tells of trouble with the saved data.
+    static Engine::GameObject* BuildToastNotice();
 
     // The rows both menus share: the three switches, the sensitivity slider and the language
     // button, from `top` downwards; answers the y below the last row.

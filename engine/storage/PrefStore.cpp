@@ -1,6 +1,7 @@
 #include "engine/storage/PrefStore.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/PrefStoreSqlite.h"
@@ -24,14 +25,24 @@ PrefStore::~PrefStore() = default;
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::filesystem::path& file) {
     PrefMap entries;
-    auto backend = PrefStoreSqlite::OpenOrRecover(file, entries);
-    if (backend) return std::make_unique<PrefStore>(std::move(backend), std::move(entries));
-    // A file that can be read but not written keeps its values for this run.
+    bool movedAside = false;
+    auto backend = PrefStoreSqlite::OpenOrRecover(file, entries, &movedAside);
+    std::unique_ptr<PrefStore> store;
     std::string error;
-    if (!PrefStoreSqlite::ReadOnly(file, entries, error)) return InMemory();
-    Log::Error("Preference store: " + file.string() + " can only be read; its values are loaded and changes are not kept");
-    auto store = std::make_unique<PrefStore>(nullptr, std::move(entries));
-    store->readOnly_ = true;
+    if (backend) {
+        store = std::make_unique<PrefStore>(std::move(backend), std::move(entries));
+    } else if (PrefStoreSqlite::ReadOnly(file, entries, error)) {
+        // A file that can be read but not written keeps its values for this run.
+        Log::Error("Preference store: " + file.string() +
+                   " can only be read; its values are loaded and changes are not kept");
+        store = std::make_unique<PrefStore>(nullptr, std::move(entries));
+        store->readOnly_ = true;
+        store->Note(Trouble::NotKept);
+    } else {
+        store = InMemory();
+        store->Note(Trouble::NotKept);
+    }
+    if (movedAside) store->Note(Trouble::Damaged);
     return store;
 }
 
@@ -87,8 +98,18 @@ bool PrefStore::Apply(std::initializer_list<PrefChange> changes) {
     return Apply(std::span<const PrefChange>(changes.begin(), changes.size()));
 }
 
-bool PrefStore::RefuseWhenReadOnly(const char* what) const {
+void PrefStore::Note(Trouble trouble) {
+    const unsigned bit = 1u << static_cast<unsigned>(trouble);
+    if (troublesSeen_ & bit) return;
+    troublesSeen_ |= bit;
+    troubles_.push_back(trouble);
+}
+
+std::vector<PrefStore::Trouble> PrefStore::TakeTroubles() { return std::exchange(troubles_, {}); }
+
+bool PrefStore::RefuseWhenReadOnly(const char* what) {
     if (!readOnly_) return false;
+    Note(Trouble::NotKept);
     Log::Error(std::string("Preference store: the file can only be read; ") + what + " was not kept");
     return true;
 }
@@ -98,6 +119,7 @@ bool PrefStore::Store(std::span<const PrefChange> changes) {
     std::string error;
     if (backend_->Apply(changes, error)) return true;
     Log::Error("Preference store: write failed, nothing was changed: " + error);
+    Note(Trouble::NotKept);
     return false;
 }
 
@@ -139,6 +161,7 @@ bool PrefStore::DeleteAll() {
         std::string error;
         if (!backend_->Clear(error)) {
             Log::Error("Preference store: clearing failed, nothing was changed: " + error);
+            Note(Trouble::NotKept);
             return false;
         }
     }

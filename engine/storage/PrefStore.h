@@ -62,6 +62,12 @@ public:
     void BeginBatch();
     bool EndBatch(bool commit = true);
     bool inBatch() const { return batchDepth_ > 0; }
+    // What the player should hear of: the file was damaged and set aside (the store started
+    // empty), or changes are not kept (the file can only be read, none could be opened, or a
+    // write failed).
+    enum class Trouble { Damaged, NotKept };
+    // The troubles not yet taken, in the order they arose; each kind is handed out once per store.
+    std::vector<Trouble> TakeTroubles();
 
     // Whether the entries outlast the process.
     bool persistent() const { return backend_ != nullptr; }
@@ -77,10 +83,11 @@ public:
     static uint64_t generation();
 
 private:
-    bool RefuseWhenReadOnly(const char* what) const;
     bool Store(std::span<const PrefChange> changes);
     void Record(const PrefChange& change);
     void RollBack();
+    bool RefuseWhenReadOnly(const char* what);
+    void Note(Trouble trouble);
 
     std::unique_ptr<PrefStoreBackend> backend_;
     PrefMap entries_;
@@ -92,6 +99,8 @@ private:
     bool batchAborted_ = false;  // a nested batch was ended without commit
     std::vector<std::string> batchKeys_;
     std::unordered_map<std::string, std::optional<PrefValue>> batchBefore_;
+    unsigned troublesSeen_ = 0;  // one bit per kind
+    std::vector<Trouble> troubles_;
 };
 
 }  // namespace Engine

@@ -167,7 +167,9 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::TryOpen(const std::filesystem:
 
     {
         StmtGuard s;
-        rc = sqlite3_prepare_v2(self->db_, "PRAGMA quick_check", -1, &s.stmt, nullptr);
+        // The full check: the quick one passes rows out of key order, which later writes would
+        // build on.
+        rc = sqlite3_prepare_v2(self->db_, "PRAGMA integrity_check", -1, &s.stmt, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
         rc = sqlite3_step(s.stmt);
         if (rc != SQLITE_ROW) return fail(rc);
@@ -203,7 +205,9 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::TryOpen(const std::filesystem:
     return self;
 }
 
-std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::OpenOrRecover(const std::filesystem::path& file, PrefMap& entries) {
+std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::OpenOrRecover(const std::filesystem::path& file, PrefMap& entries,
+                                                                bool* movedAside) {
+    if (movedAside) *movedAside = false;
     OpenStatus status;
     std::string error;
     std::error_code ec;
@@ -246,6 +250,7 @@ std::unique_ptr<PrefStoreSqlite> PrefStoreSqlite::OpenOrRecover(const std::files
         std::filesystem::remove(shm, ec);
         Log::Error("Preference store: " + file.string() + " is damaged (" + error + "); moved it to " +
                    aside.string() + " and started empty");
+        if (movedAside) *movedAside = true;
         store = TryOpen(file, entries, status, error);
         if (store) return store;
     }

@@ -25,9 +25,10 @@ public:
     // Opens (or makes) the file, checks it and reads every entry into `entries`.
     static std::unique_ptr<PrefStoreSqlite> TryOpen(const std::filesystem::path& file, PrefMap& entries,
                                                     OpenStatus& status, std::string& error);
-    // TryOpen; a damaged file is moved aside (logged) and a fresh one made. Null, logged, when no
-    // file can be used at all.
-    static std::unique_ptr<PrefStoreSqlite> OpenOrRecover(const std::filesystem::path& file, PrefMap& entries);
+    // TryOpen; a damaged file is moved aside (logged, and `movedAside` set when given) and a fresh
+    // one made. Null, logged, when no file can be used at all.
+    static std::unique_ptr<PrefStoreSqlite> OpenOrRecover(const std::filesystem::path& file, PrefMap& entries,
+                                                          bool* movedAside = nullptr);
 
     // Reads every entry of `file` without writing to it or beside it. False, with `error`, when the
     // file cannot be read either.

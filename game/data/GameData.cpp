@@ -308,29 +308,31 @@ void GameData::SetDropSensibility(float v) {
 
 // ---- Coins and items ----
 
-void GameData::StoreBalance(const char* key, int value, const char* queueKey, int queue) {
-    EncryptedPlayerPrefs::SetInts({{key, value}, {queueKey, queue}});
+bool GameData::StoreBalance(const char* key, int value, const char* queueKey, int queue) {
+    return EncryptedPlayerPrefs::SetInts({{key, value}, {queueKey, queue}});
 }
 
 bool GameData::IncrBalance(SafeInt& balance, SafeInt& queue, const char* key, const char* queueKey,
                            const char* bindKey, int amount, bool addToQueue) {
     if (amount < 0 && int64_t{balance.Get()} < -int64_t{amount}) return false;
-    if (addToQueue) {
-        queue.Reset(SaturatedAdd(queue.Get(), amount));
-    } else {
-        balance.Reset(SaturatedAdd(balance.Get(), amount));
-        Publish(bindKey, balance.Get());
-    }
-    StoreBalance(key, balance.Get(), queueKey, queue.Get());
+    const int32_t balanceNow = addToQueue ? balance.Get() : SaturatedAdd(balance.Get(), amount);
+    const int32_t queueNow = addToQueue ? SaturatedAdd(queue.Get(), amount) : queue.Get();
+    // A change the store did not keep is not made: nothing paid, nothing granted.
+    if (!StoreBalance(key, balanceNow, queueKey, queueNow)) return false;
+    balance.Reset(balanceNow);
+    queue.Reset(queueNow);
+    if (!addToQueue) Publish(bindKey, balance.Get());
     return true;
 }
 
 void GameData::ApplyQueue(SafeInt& balance, SafeInt& queue, const char* key, const char* queueKey,
                           const char* bindKey) {
     if (queue.Get() <= 0) return;
-    balance.Reset(SaturatedAdd(balance.Get(), queue.Get()));
+    const int32_t balanceNow = SaturatedAdd(balance.Get(), queue.Get());
+    // Left queued when not kept, to be applied later.
+    if (!StoreBalance(key, balanceNow, queueKey, 0)) return;
+    balance.Reset(balanceNow);
     queue.Reset(0);
-    StoreBalance(key, balance.Get(), queueKey, 0);
     Publish(bindKey, balance.Get());
 }
 

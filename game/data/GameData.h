@@ -235,7 +235,7 @@ private:
     template <class T>
     void Publish(const std::string& key, T value);
     // Stores a balance and its queue together, each with its check value, in one transaction.
-    void StoreBalance(const char* key, int value, const char* queueKey, int queue);
+    bool StoreBalance(const char* key, int value, const char* queueKey, int queue);
     bool IncrBalance(Tavix::SafeInt& balance, Tavix::SafeInt& queue, const char* key, const char* queueKey,
                      const char* bindKey, int amount, bool addToQueue);
     void ApplyQueue(Tavix::SafeInt& balance, Tavix::SafeInt& queue, const char* key, const char* queueKey,

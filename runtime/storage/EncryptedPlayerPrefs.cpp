@@ -131,14 +131,14 @@ int32_t EncryptedPlayerPrefs::SetInt(const std::string& key, int32_t value) {
     return value;
 }
 
-void EncryptedPlayerPrefs::SetInts(const std::vector<std::pair<std::string, int32_t>>& values) {
+bool EncryptedPlayerPrefs::SetInts(const std::vector<std::pair<std::string, int32_t>>& values) {
     std::vector<PrefChange> changes;
     changes.reserve(values.size() * 2);
     for (const auto& [key, value] : values) {
         changes.push_back(PrefChange::Set(key, value));
         changes.push_back(PrefChange::Set(CheckKey(key), CheckValue(key, kInt, Culture::FormatInt(value))));
     }
-    PrefStore::Current().Apply(changes);
+    return PrefStore::Current().Apply(changes);
 }
 
 float EncryptedPlayerPrefs::GetFloat(const std::string& key, float defaultValue) {

@@ -40,8 +40,9 @@ public:
     static int32_t GetInt(const std::string& key, int32_t defaultValue);
     static int32_t SetInt(const std::string& key, int32_t value);
     // Several integers, each with its check value, in one transaction: all are stored or none
-    // (a balance and the queue it was paid from never disagree after a crash).
-    static void SetInts(const std::vector<std::pair<std::string, int32_t>>& values);
+    // (a balance and the queue it was paid from never disagree after a crash). False when they
+    // were not kept.
+    static bool SetInts(const std::vector<std::pair<std::string, int32_t>>& values);
     static float GetFloat(const std::string& key, float defaultValue);
     static float SetFloat(const std::string& key, float value);
     static bool GetBool(const std::string& key, bool defaultValue);

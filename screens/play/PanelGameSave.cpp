@@ -92,10 +92,11 @@ void PanelGame::SaveGameStatus_ItemLevelUp(UnitBase* target) { WriteGameStatus(n
 void PanelGame::RestoreGameStatus(bool passAppResume) {
     GameData* data = GameData::instance();
     const std::string text = data->GetGameData();
-    data->ClearGameData();
     Engine::Log::Info("RestoreGameStatus():: " + text);
     bool restored = false;
     if (!text.empty()) {
+        // The stored text stays until the rebuild stores its own, so that a process ended in
+        // between finds the same game at the next start.
         try {
             MakeSavedStage(text, passAppResume);
             restored = true;
@@ -104,6 +105,11 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
             Engine::Log::Error(std::string("RestoreGameStatus():: unreadable running game, a new game starts: ") +
                                e.what());
             Tavix::EncryptedPlayerPrefs::SetString(kRejectedKey, text);
+            data->ClearGameData();
+        } catch (...) {
+            // A rebuild that fails half-way is not tried again at every start.
+            data->ClearGameData();
+            throw;
         }
     }
     if (!restored) {

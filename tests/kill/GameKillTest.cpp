@@ -2,27 +2,20 @@
 // pieces; after each kill a fresh process starts from the data folder and checks what survived.
 // The default run does a few rounds; TAVIX_KILL_ROUNDS (scripts/test --long) sets more.
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <thread>
 
-#include "content/language/LanguagePack.h"
 #include "engine/storage/PrefStoreSqlite.h"
 #include "game/save/SavedGame.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
-#include "screens/play/PlayFixture.h"
 #include "tests/kill/JournalBackend.h"
-#include "ui/animation/WidgetAnimationBindings.h"
-#include "ui/localisation/LanguageSettings.h"
+#include "tests/kill/ProcessFixture.h"
 
 namespace {
 
@@ -33,23 +26,9 @@ int EnvInt(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-// Both child programs share the fixture's helpers; the parent process never builds a scene, so
-// each child starts as a fresh game would.
-class GameKill : public PlayFixture {
+class GameKill : public ProcessFixture {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("kill_test_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
-    std::filesystem::path StoreFile() const { return dir / "preferences.sqlite"; }
     std::filesystem::path Journal() const { return dir / "journal"; }
-    std::filesystem::path Report() const { return dir / "report"; }
     // One line per item the player tried to use, written before the try: the only way an item
     // balance may go down.
     std::filesystem::path Spends() const { return dir / "spends"; }
@@ -64,22 +43,6 @@ protected:
         Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(
             std::make_unique<JournalBackend>(std::move(sqlite), Journal()), entries));
         return true;
-    }
-
-    void StartScene() {
-        Engine::Log::SetEcho(false);
-        Engine::Screen::SetSize(540, 960);
-        Engine::DataFolder::SetPath(dir);
-        G::ResetForTests();
-        ResetNavigation();
-        LanguagePack::Register();
-        Tavix::LanguageSettings::instance()->Init();
-        Tavix::WidgetAnimationBindings::Install();
-        GameData::instance()->SetTutorialFlag("tutorial_show");
-        GameScenes::Register();
-        GameScenes::LoadFirst(GameScenes::kGame);
-        world.Step(kDt);
-        game = FindGame();
     }
 
     // Drops pieces at random columns through the input path, now and then takes an item and
@@ -155,17 +118,33 @@ protected:
 
         GameData* data = GameData::instance();
         const std::string running = data->GetGameData();
-        int pieces = 0;
+        const BoardGrid grid(7, 5, 1.0f);
+        SavedGame saved;
         if (!running.empty()) {
             try {
-                pieces = static_cast<int>(SavedGame::Read(running, BoardGrid(7, 5, 1.0f)).units.size());
+                saved = SavedGame::Read(running, grid);
             } catch (const SavedGameError& e) {
                 fail(std::string("the saved board does not read back: ") + e.what() + ": " + running);
             }
         }
+        const int pieces = static_cast<int>(saved.units.size());
         const int coins = data->GetCoin(), bombs = data->GetItemBomb(), levelUps = data->GetItemLevelUp();
 
         StartScene();
+        if (!running.empty()) {
+            // The start rebuilds the saved game and stores it again before any turn runs (the
+            // resume notice holds the first turn back).
+            const bool rebuilt = StepUntil([&] { return (game = FindGame()) && (game->stage > 0 || game->waitNextStage); }, 600);
+            if (!rebuilt) fail("the saved game did not come back: " + running);
+            const std::string now = data->GetGameData();
+            if (saved.goalUnit) {
+                // A cleared stage waits for the next one and keeps its text as it was.
+                if (now != running) fail("the cleared stage came back as " + now + " from " + running);
+            } else {
+                std::string why = now.empty() ? "nothing stored" : GameDifference(saved, SavedGame::Read(now, grid), false);
+                if (!why.empty()) fail("the restored game is not the saved one: " + why + ": " + running + " -> " + now);
+            }
+        }
         for (int i = 0; i < 240 && !((game = FindGame()) && game->CanInteraction()); ++i) world.Step(kDt);
         Frames(30);
         if (EncryptedPlayerPrefs::HasKey(kRejectedKey)) fail("the saved board was refused on restore: " + running);
@@ -189,24 +168,6 @@ protected:
         return n;
     }
 
-    template <class F>
-    static int RunChild(F body, std::chrono::milliseconds killAfter) {
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) body();
-        int status = 0;
-        if (killAfter.count() > 0) {
-            // Poll so a child that dies on its own is seen as such, not as our kill.
-            const auto until = std::chrono::steady_clock::now() + killAfter;
-            while (std::chrono::steady_clock::now() < until) {
-                if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            ::kill(pid, SIGKILL);
-        }
-        ::waitpid(pid, &status, 0);
-        return status;
-    }
 };
 
 TEST_F(GameKill, EveryRestartFindsAWholeSavedStateAndNoBalanceLostOrGrantedTwice) {

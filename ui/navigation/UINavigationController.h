@@ -52,6 +52,14 @@ public:
     static inline std::optional<SceneInfo> currSceneInfo;
     static inline bool hasAutoPushPanel = false;
     static inline std::string autoPushPanel = "UNKNOWN";
+    // The current row is the scene the process loaded first, with no change before it: its
+    // loading screen and back key follow the row, but the next scene knows no previous scene.
+    static inline bool currSceneIsFirstLoad = false;
+    static void EnterFirstScene(const SceneInfo& row) {
+        prevSceneInfo.reset();
+        currSceneInfo = row;
+        currSceneIsFirstLoad = true;
+    }
 
     // --- authored ---
     bool isDynamicRoot = false;

@@ -38,7 +38,9 @@ void UINavigationController::ChangeScene(const std::string& sceneType, const std
         Engine::Log::Warning("[TAVIX::UINavigationController] ChangeScene:: no scene row named " + type);
         return;
     }
-    prevSceneInfo = currSceneInfo;
+    if (currSceneIsFirstLoad) prevSceneInfo.reset();
+    else prevSceneInfo = currSceneInfo;
+    currSceneIsFirstLoad = false;
     currSceneInfo = *row;
     SceneInfo target = *row;
     isChangingScene_ = true;

@@ -13,6 +13,7 @@
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/PrefStoreSqlite.h"
 #include "prefstore_temp_dir.h"
+#include "support/RefusingBackend.h"
 
 using namespace Engine;
 
@@ -40,18 +41,6 @@ std::string RawQuery(const std::filesystem::path& file, const std::string& sql) 
     return out;
 }
 
-// A back-end that refuses every write, to show that a failed write leaves the cache alone.
-class RefusingBackend final : public PrefStoreBackend {
-public:
-    bool Apply(std::span<const PrefChange>, std::string& error) override {
-        error = "disk full";
-        return false;
-    }
-    bool Clear(std::string& error) override {
-        error = "disk full";
-        return false;
-    }
-};
 
 struct StoreKind {
     const char* name;
@@ -170,6 +159,10 @@ TEST(PrefStore, FailedWriteChangesNothingAndIsLogged) {
     EXPECT_EQ(store.GetInt("k"), 1);
     EXPECT_FALSE(store.HasKey("a"));
     EXPECT_EQ(log.Count(LogLevel::Error, "disk full"), 3);
+    // The player hears of it once, however many writes fail.
+    EXPECT_EQ(store.TakeTroubles(), std::vector{PrefStore::Trouble::NotKept});
+    EXPECT_FALSE(store.SetInt("k", 3));
+    EXPECT_TRUE(store.TakeTroubles().empty());
 }
 
 TEST(PrefStore, CurrentStoreAndStaticCalls) {
@@ -201,6 +194,7 @@ void ExpectFreshWorkingStore(const PrefStoreTempDir& dir, const std::filesystem:
     EXPECT_EQ(log.Count(LogLevel::Error, "is damaged"), 1) << what;
     EXPECT_EQ(log.Count(LogLevel::Error, "started empty"), 1) << what;
     EXPECT_TRUE(store->persistent()) << what;
+    EXPECT_EQ(store->TakeTroubles(), std::vector{PrefStore::Trouble::Damaged}) << what;
     EXPECT_EQ(store->size(), 0u) << what;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db.damaged")) << what;
     EXPECT_TRUE(store->SetInt("after", 1)) << what;
@@ -252,6 +246,23 @@ TEST(PrefStoreDamage, ScribbledPagesAndForeignLayout) {
     }
 }
 
+TEST(PrefStoreDamage, RowsOutOfKeyOrderThatTheQuickCheckPasses) {
+    Log::SetEcho(false);
+    PrefStoreTempDir dir;
+    auto file = dir / "prefs.db";
+    {
+        auto store = PrefStore::Open(file);
+        for (const char* key : {"B", "a", "C", "d"}) store->SetInt(key, 1);
+        EXPECT_TRUE(store->TakeTroubles().empty());
+    }
+    // Declared as ordered without case after the rows were laid out by bytes: "B" now sorts after "a".
+    RawQuery(file,
+             "PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = replace(sql, 'PRIMARY KEY NOT NULL', "
+             "'PRIMARY KEY COLLATE NOCASE NOT NULL') WHERE name = 'prefs'");
+    ASSERT_EQ(RawQuery(file, "PRAGMA quick_check"), "ok\n");
+    ExpectFreshWorkingStore(dir, file, "rows out of key order");
+}
+
 TEST(PrefStoreDamage, SecondDamagedFileGetsItsOwnName) {
     Log::SetEcho(false);
     PrefStoreTempDir dir;
@@ -272,6 +283,7 @@ TEST(PrefStoreDamage, UnopenableFileGivesMemoryStoreWithError) {
     auto store = PrefStore::Open(dir / "prefs.db");
     EXPECT_FALSE(store->persistent());
     EXPECT_EQ(log.Count(LogLevel::Error, "in memory only"), 1);
+    EXPECT_EQ(store->TakeTroubles(), std::vector{PrefStore::Trouble::NotKept});
     EXPECT_TRUE(store->SetInt("k", 1));
     EXPECT_EQ(store->GetInt("k"), 1);
 }
@@ -349,6 +361,7 @@ TEST(PrefStoreReadOnly, FileHeldElsewhereIsReadAndEveryChangeIsRefused) {
         EXPECT_FALSE(store->DeleteKey("coins"));
         EXPECT_FALSE(store->DeleteAll());
         EXPECT_EQ(log.Count(LogLevel::Error, "was not kept"), 4);
+        EXPECT_EQ(store->TakeTroubles(), std::vector{PrefStore::Trouble::NotKept});
         EXPECT_EQ(store->GetInt("coins"), 7);
         EXPECT_FALSE(store->HasKey("a"));
     }

@@ -16,6 +16,7 @@
 #include "engine/crypto/Md5.h"
 #include "engine/storage/PrefStore.h"
 #include "game/data/GameData.h"
+#include "support/RefusingBackend.h"
 #include "game/data/GameDataHooks.h"
 #include "game/settings/GameSettings.h"
 #include "runtime/cipher/CipherSettings.h"
@@ -273,6 +274,34 @@ TEST_F(GameDataTest, SpendsNeverGoBelowZeroAndPublishTheBalance) {
     data->IncrCoin(2147483000, false);
     data->IncrCoin(2147483000, false);
     EXPECT_EQ(data->GetCoin(), 2147483647);
+}
+
+TEST_F(GameDataTest, AChangeTheStoreDoesNotKeepIsNeitherMadeNorReportedAsDone) {
+    data->IncrCoin(100, false);
+    data->IncrItemBomb(2, false);
+    data->IncrCoin(30, true);
+    Engine::PrefMap entries;
+    for (const std::string& key : raw().Keys()) entries.emplace(key, *raw().Find(key));
+    // The same values behind a store whose writes fail, as on a full disk.
+    Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(std::make_unique<RefusingBackend>(), entries));
+    int published = 0;
+    data->GetData("COIN")->AddOnValueChanged([&](const Tavix::DataValue&, const Tavix::DataValue&) { ++published; });
+    EXPECT_FALSE(data->IncrCoin(5, false));
+    EXPECT_FALSE(data->IncrCoin(-10, false));
+    EXPECT_FALSE(data->DecrMoney(Money{MoneyType::coin, 1}));
+    EXPECT_FALSE(data->UseItem(ProductItemType::bomb));
+    EXPECT_FALSE(data->IncrItem(ProductItemType::levelUp, 1, true));
+    data->ApplyRewardQueue();
+    EXPECT_EQ(data->GetCoin(), 100);
+    EXPECT_EQ(data->GetCoinQueue(), 30);
+    EXPECT_EQ(data->GetItemBomb(), 2);
+    EXPECT_EQ(data->GetItemLevelUp(), 0);
+    EXPECT_EQ(published, 0);
+    // Once writes are kept again, the queue that waited reaches the balance.
+    Open();
+    data->ApplyRewardQueue();
+    EXPECT_EQ(data->GetCoin(), 130);
+    EXPECT_EQ(Restart().GetCoin(), 130);
 }
 
 TEST_F(GameDataTest, QueuedRewardsReachTheBalancesOnceWhenApplied) {

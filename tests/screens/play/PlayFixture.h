@@ -88,6 +88,7 @@ protected:
         using Nav = Tavix::UINavigationController;
         Nav::prevSceneInfo.reset();
         Nav::currSceneInfo.reset();
+        Nav::currSceneIsFirstLoad = false;
         Nav::hasAutoPushPanel = false;
         Nav::autoPushPanel = "UNKNOWN";
         Nav::GetNavigationHistory().Clear();

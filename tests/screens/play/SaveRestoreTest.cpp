@@ -2,8 +2,11 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
 
 #include "game/app/Game.h"
+#include "engine/storage/PrefStore.h"
 #include "game/save/SavedGame.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
 #include "screens/play/BoardFixture.h"
@@ -87,6 +90,56 @@ TEST_F(SaveRestore, AStageLeftAtItsStartComesBackAsTheSameBoard) {
         EXPECT_EQ(game->stage, 2);
         EXPECT_EQ(GameData::instance()->GetGameData(), saved);
     }
+}
+
+// Keeps the first `writes` batches and refuses the rest: what a process killed after that write
+// leaves in the file.
+class CutBackend final : public Engine::PrefStoreBackend {
+public:
+    CutBackend(Engine::PrefMap& kept, int writes) : kept_(kept), left_(writes) {}
+    bool Apply(std::span<const Engine::PrefChange> changes, std::string& error) override {
+        if (left_ == 0) {
+            error = "cut";
+            return false;
+        }
+        --left_;
+        for (const auto& c : changes) {
+            if (c.value) kept_.insert_or_assign(c.key, *c.value);
+            else kept_.erase(c.key);
+        }
+        return true;
+    }
+    bool Clear(std::string& error) override {
+        error = "cut";
+        return false;
+    }
+
+private:
+    Engine::PrefMap& kept_;
+    int left_;
+};
+
+TEST_F(SaveRestore, AStartEndedAtAnyWriteOfTheRestoreFindsTheGameAgain) {
+    GameData::instance()->SetGameData("style?|2|7|0|1|40||0;3:0:5,0;2:1:6,0;1:4:6|||5|1");
+    Engine::PrefMap before;
+    for (const std::string& key : Engine::PrefStore::Current().Keys())
+        before.emplace(key, *Engine::PrefStore::Current().Find(key));
+    for (int writes = 0; writes < 10; ++writes) {
+        SCOPED_TRACE(writes);
+        Engine::PrefMap kept = before;
+        Engine::PrefStore::SetCurrent(
+            std::make_unique<Engine::PrefStore>(std::make_unique<CutBackend>(kept, writes), before));
+        game->RemoveUnits(-1);
+        game->RestoreGameStatus(true);
+        // The next start reads what the cut left.
+        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(nullptr, kept));
+        const std::string text = GameData::instance()->GetGameData();
+        ASSERT_NE(text, "");
+        const SavedGame again = SavedGame::Read(text, env->grid());
+        EXPECT_EQ(again.stage, 2);
+        EXPECT_EQ(again.score, 40);
+    }
+    Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
 }
 
 TEST_F(SaveRestore, BadTextsStartANewGameWithNothingHalfBuiltAndAreKeptAside) {

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "NavFixture.h"
 #include "ui/scenes/LoadingControllerBase.h"
+#include "ui/scenes/SceneInfos.h"
 #include "ui/widgets/ToastMessage.h"
 
 using Tavix::LoadingState;
@@ -110,6 +111,23 @@ TEST_F(SceneChange, BackKeyFollowsTheSceneTable) {
     // "Title" cannot go back: the back key quits.
     PressBack();
     EXPECT_TRUE(world.quitRequested());
+}
+
+TEST_F(SceneChange, TheSceneLoadedFirstIsNoPreviousSceneOfTheNext) {
+    // The launch loads the row's scene itself, so the back key and loading screen know its row.
+    UINavigationController::EnterFirstScene(*Tavix::SceneInfos::instance()->Get("Title"));
+    UINavigationController* title = LaunchTitle();
+    ASSERT_NE(title->scene(), nullptr);
+    title->ChangeScene("Game");
+    Frames(45);
+    UINavigationController* game = UINavigationController::instance();
+    ASSERT_EQ(Engine::SceneManager::activeScene(), "DemoGame");
+    EXPECT_EQ(game->prevScene(), nullptr);
+    game->OnInitializedScene(nullptr);
+    Frames(40);
+    PressBack();
+    ASSERT_NE(UINavigationController::instance()->prevScene(), nullptr);
+    EXPECT_EQ(UINavigationController::instance()->prevScene()->name, "Game");
 }
 
 TEST_F(SceneChange, BackKeyBeforeAnySceneRowDoesNothing) {

@@ -218,6 +218,7 @@ void ResetNavigationState() {
     using Nav = Tavix::UINavigationController;
     Nav::prevSceneInfo.reset();
     Nav::currSceneInfo.reset();
+    Nav::currSceneIsFirstLoad = false;
     Nav::hasAutoPushPanel = false;
     Nav::autoPushPanel = "UNKNOWN";
     Nav::GetNavigationHistory().Clear();
