@@ -76,18 +76,19 @@ void BigNumber::Parse(const std::string& text) {
     bool negative = s[0] == '-';
     if (negative) i = 1;
     bool point = false;
+    int digits = 0;  // from the first non-zero one
     for (; i < s.size(); ++i) {
         char c = s[i];
         if (c == 'e') {
             int e;
             if (!ReadInt32(s.substr(i + 1), e)) throw ArgumentException(kInvalid);
             numExp += e;
-            if (numExp > MAX_TEXT_EXPONENT || numExp < -MAX_TEXT_EXPONENT)
-                throw ArgumentException(std::string(kInvalid) + ": the exponent is beyond +-" +
-                                        std::to_string(MAX_TEXT_EXPONENT));
             break;
         }
         if (c >= '0' && c <= '9') {
+            if ((digits > 0 || c != '0') && ++digits > MAX_TEXT_DIGITS)
+                throw ArgumentException(std::string(kInvalid) + ": more than " + std::to_string(MAX_TEXT_DIGITS) +
+                                        " digits");
             numBase = numBase * 10 + (c - '0');
             if (point) numExp -= 1;
         } else if (c == '.' && !point) {
@@ -98,6 +99,9 @@ void BigNumber::Parse(const std::string& text) {
     }
     if (negative) numBase = -numBase;
     Simplify();
+    if (numExp > MAX_TEXT_EXPONENT || numExp < -MAX_TEXT_EXPONENT)
+        throw ArgumentException(std::string(kInvalid) + ": the exponent is beyond +-" +
+                                std::to_string(MAX_TEXT_EXPONENT));
 }
 
 BigNumber::BigNumber(double value, bool useDoubleToString) {

@@ -10,14 +10,16 @@ class BigNumber {
 public:
     using BigInteger = boost::multiprecision::cpp_int;
     static constexpr int DIGITS_RESOLUTION = 20;
-    // The largest decimal exponent a text may give (either sign): far past any count or price,
-    // yet small enough that printing or aligning such a number stays quick.
-    static constexpr int MAX_TEXT_EXPONENT = 1000000;
+    // The bounds of a number read from text: its exponent once simplified (either sign) and
+    // its digits from the first non-zero one. Far past any count or price, yet small enough
+    // that every operation on two such numbers (aligning their exponents above all) stays quick.
+    static constexpr int MAX_TEXT_EXPONENT = 10000;
+    static constexpr int MAX_TEXT_DIGITS = 10000;
 
     BigNumber() = default;
     BigNumber(BigInteger numBase, BigInteger numExp, bool isUndefinded = false);
     // Parses decimal text ("-12.50", "1e5"); raises ArgumentException on anything else,
-    // an exponent beyond MAX_TEXT_EXPONENT included.
+    // a number beyond MAX_TEXT_EXPONENT or MAX_TEXT_DIGITS included.
     explicit BigNumber(const std::string& number);
     explicit BigNumber(const char* number) : BigNumber(std::string(number)) {}
     // The double's exact value, or the parse of its 15-digit text form.

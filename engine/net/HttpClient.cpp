@@ -97,9 +97,11 @@ std::string HostOf(const std::string& url) {
     return authority;
 }
 
+}  // namespace
+
 // Names under .invalid never resolve (they are reserved for that), so without a proxy, which
 // could still answer for them, such a request fails at once without opening libcurl at all.
-bool NeverResolves(const std::string& url) {
+bool HttpClient::NeverResolves(const std::string& url) {
     for (const char* proxy : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
         if (const char* v = std::getenv(proxy); v && *v) return false;
     std::string host = HostOf(url);
@@ -107,8 +109,6 @@ bool NeverResolves(const std::string& url) {
     return host == "invalid" ||
            (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
 }
-
-}  // namespace
 
 size_t HttpOperation::Native::OnBody(char* data, size_t size, size_t count, void* user) {
     auto* op = static_cast<HttpOperation*>(user);
@@ -226,6 +226,10 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
     c.curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpOperation::Native::OnHeader);
     c.curl_easy_setopt(e, CURLOPT_HEADERDATA, op.get());
     if (req.method == HttpMethod::Post) {
+        // libcurl sends a request again by itself when a kept-alive connection turns out dead,
+        // which for a POST may run it twice; a connection of its own is never such a one.
+        c.curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        c.curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
         c.curl_easy_setopt(e, CURLOPT_POST, 1L);
         c.curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
         c.curl_easy_setopt(e, CURLOPT_POSTFIELDS, req.body.empty() ? "" : reinterpret_cast<const char*>(req.body.data()));
@@ -296,8 +300,12 @@ void HttpClient::AbortAll() { impl_->AbortAll(); }
 
 Task<HttpResponse> HttpClient::Fetch(HttpRequest request, CancelToken token) {
     auto op = Send(std::move(request));
-    // Checked by hand each frame rather than through a try block around the wait: the exchange
-    // must be aborted before the task ends as cancelled.
+    // However the task ends (its token, the world going, the runner unwinding it at shutdown),
+    // an exchange still on the wire is aborted with it.
+    struct AbortOnExit {
+        HttpOperation* op;
+        ~AbortOnExit() { op->Abort(); }
+    } abortOnExit{op.get()};
     while (!op->isDone()) {
         if (token.cancelled() || !World::Exists()) {
             op->Abort();

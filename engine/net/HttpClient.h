@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/net/HttpOperation.h"
 #include "engine/net/HttpRequest.h"
@@ -20,6 +21,10 @@ public:
 
     // The client the game uses. It is polled at the start of every frame of the running world.
     static HttpClient& Shared();
+
+    // Whether the address names a reserved host that no lookup answers (a ".invalid" name) and
+    // no proxy is set that could answer for it: such a request fails at once.
+    static bool NeverResolves(const std::string& url);
 
     std::shared_ptr<HttpOperation> Send(HttpRequest request);
     // Moves every exchange on as far as it can without blocking and finishes those that ended.

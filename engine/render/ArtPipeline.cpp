@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/ArtCacheIndex.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Svg.h"
@@ -127,27 +128,21 @@ std::vector<fs::path> AtlasFolders(const fs::path& sourceDir) {
 
 bool PlainName(const std::string& n) { return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos; }
 
-json SpriteToJson(const Sprite& s) {
-    return {{"name", s.name},
-            {"rect", {s.rect.x, s.rect.y, s.rect.width, s.rect.height}},
-            {"border", {s.border.left, s.border.bottom, s.border.right, s.border.top}},
-            {"pivot", {s.pivot.x, s.pivot.y}},
-            {"pixelsPerUnit", s.pixelsPerUnit}};
-}
-
 // A cached atlas: its sprites at once, its pixels from the picture file only once they are first
 // drawn or read, so an atlas loaded but never shown (the backgrounds of other themes) costs no
 // pixels. A picture that turns out unreadable then is drawn again from the sources by redraw.
 std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, const std::string& name,
-                                 const std::string& key, float scale, std::function<Image()> redraw) {
+                                 const std::string& key, const std::vector<std::string>& sourceNames, float scale,
+                                 std::function<Image()> redraw) {
     std::error_code ec;
     if (!fs::exists(png, ec) || !fs::exists(meta, ec)) return nullptr;
     try {
-        auto bytes = ReadAll(meta);
-        json j = json::parse(bytes.begin(), bytes.end());
-        if (j.value("key", std::string()) != key) return nullptr;
         int width = 0, height = 0;
         if (!Png::ReadSize(png, width, height)) throw RenderError("the picture is no PNG");
+        ArtCacheIndex index = ArtCacheIndex::Parse(ReadAll(meta), width, height);
+        if (index.key != key) return nullptr;
+        // Sources and settings hash to the key, but an index may still have lost a sprite.
+        if (!index.Covers(sourceNames)) throw RenderError("the index lacks pictures of the sources");
         auto load = [png, name, redraw = std::move(redraw)]() -> Image {
             try {
                 return Png::Load(png);
@@ -157,19 +152,13 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
             }
         };
         auto atlas = std::make_shared<Atlas>(name, std::make_shared<Texture>(width, height, std::move(load)), scale);
-        Rect bounds(0, 0, static_cast<float>(atlas->texture()->width()), static_cast<float>(atlas->texture()->height()));
-        for (auto& e : j.at("sprites")) {
+        for (auto& e : index.sprites) {
             auto s = std::make_shared<Sprite>();
-            s->name = e.at("name").get<std::string>();
-            auto r = e.at("rect");
-            s->rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-            if (s->rect.x < 0 || s->rect.y < 0 || s->rect.xMax() > bounds.width || s->rect.yMax() > bounds.height)
-                throw RenderError("sprite outside the atlas");
-            auto b = e.at("border");
-            s->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-            auto p = e.at("pivot");
-            s->pivot = {p[0].get<float>(), p[1].get<float>()};
-            s->pixelsPerUnit = e.at("pixelsPerUnit").get<float>();
+            s->name = e.name;
+            s->rect = e.rect;
+            s->border = e.border;
+            s->pivot = e.pivot;
+            s->pixelsPerUnit = e.pixelsPerUnit;
             s->pixelScale = atlas->pixelScale();
             atlas->AddSprite(std::move(s));
         }
@@ -235,13 +224,16 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
                 return Image();
             }
         };
-        if (auto cached = ReadCache(png, meta, name, key, scale, std::move(redraw))) {
+        std::vector<std::string> sourceNames;
+        for (auto& src : sources) sourceNames.push_back(src.name);
+        if (auto cached = ReadCache(png, meta, name, key, sourceNames, scale, std::move(redraw))) {
             if (fromCache) *fromCache = true;
             return cached;
         }
     }
 
     std::vector<AtlasInput> inputs;
+    std::vector<std::string> skipped;
     for (auto& s : sources) {
         AtlasInput in;
         in.name = s.name;
@@ -250,6 +242,7 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         } catch (const RenderError& e) {
             // One broken picture should not take the rest of the art down with it.
             Log::Error("Art " + s.path.string() + " skipped: " + e.what());
+            skipped.push_back(s.name);
             continue;
         }
         if (auto it = settings.find(s.name); it != settings.end()) {
@@ -267,12 +260,15 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         try {
             fs::create_directories(o.cacheDir);
             Png::Save(atlas->texture()->image(), png);
-            json j;
-            j["key"] = key;
-            j["sprites"] = json::array();
-            for (auto& n : atlas->spriteNames()) j["sprites"].push_back(SpriteToJson(*atlas->GetSprite(n)));
+            ArtCacheIndex index;
+            index.key = key;
+            index.skipped = skipped;
+            for (auto& n : atlas->spriteNames()) {
+                const Sprite& sp = *atlas->GetSprite(n);
+                index.sprites.push_back({sp.name, sp.rect, sp.border, sp.pivot, sp.pixelsPerUnit});
+            }
             // The index goes last: it names the picture valid only once the picture is complete.
-            WriteFileAtomically(meta, j.dump());
+            WriteFileAtomically(meta, index.Dump());
         } catch (const std::exception& e) {
             Log::Warning("Art cache of " + name + " not written: " + e.what());
         }

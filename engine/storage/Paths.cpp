@@ -15,6 +15,24 @@ bool HasParentStep(const fs::path& p) {
     return false;
 }
 
+// The real path with every link followed. A name too long for the file system cannot exist, so
+// it is no link: the longest leading part that resolves decides, and the rest is taken as
+// written (a write there then fails and is reported like any other).
+fs::path FollowLinks(const fs::path& p, std::error_code& ec) {
+    fs::path real = fs::weakly_canonical(p, ec);
+    if (ec != std::errc::filename_too_long) return real;
+    fs::path head = p;
+    fs::path tail;
+    while (head.has_relative_path()) {
+        tail = tail.empty() ? head.filename() : head.filename() / tail;
+        head = head.parent_path();
+        real = fs::weakly_canonical(head, ec);
+        if (!ec) return (real / tail).lexically_normal();
+        if (ec != std::errc::filename_too_long) return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 bool Paths::IsInside(const fs::path& folder, const fs::path& p) {
@@ -41,7 +59,7 @@ std::optional<fs::path> Paths::Confine(const fs::path& folder, const std::string
     std::error_code ec;
     const fs::path realFolder = fs::weakly_canonical(folder, ec);
     if (ec) return confined;  // no folder yet: nothing inside it can be a link
-    const fs::path real = fs::weakly_canonical(*confined, ec);
+    const fs::path real = FollowLinks(*confined, ec);
     if (ec || !IsInside(realFolder, real)) {
         Log::Error("[TAVIX::Paths] Confine:: refused path leading outside " + folder.string() + ": " + path);
         return std::nullopt;

@@ -86,6 +86,8 @@ bool DebugControl::IsAllowedAddress(const std::string& address) {
 
 DebugControl::Form DebugControl::MakeReportForm(const std::string& data) const {
     auto form = std::make_shared<Engine::HttpForm>();
+    // The report server reads a report the same way with or without its screenshot.
+    form->multipart(true);
     form->AddField("game_id", gameId);
     form->AddField("uid", DeviceUtil::GetUniqueIdentifier());
     form->AddField("aid", DeviceUtil::GetAdvertisingIdentifier());

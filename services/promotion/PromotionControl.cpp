@@ -5,22 +5,25 @@
 #include <nlohmann/json.hpp>
 
 #include "core/collections/ListExtension.h"
-#include "core/math/MathUtil.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "runtime/device/DeviceUtil.h"
 #include "runtime/files/StreamingAssetUtil.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
+#include "services/promotion/PromotionPick.h"
 #include "services/requests/JsonExtensions.h"
 #include "services/requests/RequestUtil.h"
 
 namespace Tavix {
 namespace {
 
-// A web address with a host, or a local file named by the game's settings.
+// A web address with a host that can answer, or a local file named by the game's settings.
+// A reserved host (the shipped placeholder) is no server, the same as none.
 bool HasCatalogueSource(const std::string& url) {
     for (const char* scheme : {"http://", "https://"}) {
         std::string_view s(scheme);
-        if (url.rfind(s, 0) == 0) return url.size() > s.size() && url[s.size()] != '/';
+        if (url.rfind(s, 0) == 0)
+            return url.size() > s.size() && url[s.size()] != '/' && !Engine::HttpClient::NeverResolves(url);
     }
     std::error_code ec;
     return !url.empty() && std::filesystem::is_regular_file(url, ec);
@@ -97,15 +100,7 @@ std::optional<PromotionInfo> PromotionControl::Get(bool notInstalled) {
     if (candidates.empty()) candidates = *infos;
     if (candidates.size() == 1) return candidates.front();
     if (notInstalled) return ListExtension::Choice(candidates);
-    std::vector<int> weights;
-    int sum = 0;
-    for (const auto& info : *infos) {
-        weights.push_back(info.weight);
-        sum += info.weight;
-    }
-    int index = MathUtil::RandomChoice(weights, sum);
-    index = std::clamp(index, 0, static_cast<int>(infos->size()) - 1);
-    return (*infos)[static_cast<size_t>(index)];
+    return (*infos)[PromotionPick::Weighted(*infos)];
 }
 
 std::optional<PromotionInfo> PromotionControl::Get(const std::string& appId) {

@@ -91,24 +91,35 @@ void AnalyticsLogWriter::Run() {
 void AnalyticsLogWriter::WriteBatch(std::deque<std::string>& batch) {
     size_t written = 0;
     bool failed = false;
+    std::string text;
     for (const std::string& line : batch) {
         uint64_t need = line.size() + 1;
-        if (size_ > 0 && size_ + need > settings_.maxBytes) Rotate();
+        // Opened first, so the size left by the last run counts for this run's first line too.
         if (!EnsureOpen()) {
             failed = true;
             break;
         }
-        if (std::fwrite(line.data(), 1, line.size(), out_) != line.size() || std::fputc('\n', out_) == EOF) {
+        if (size_ > 0 && size_ + need > settings_.maxBytes) {
+            Rotate();
+            if (!EnsureOpen()) {
+                failed = true;
+                break;
+            }
+        }
+        // The stream is unbuffered: a line counts as written only once the system took all of it.
+        text.assign(line);
+        text += '\n';
+        if (std::fwrite(text.data(), 1, text.size(), out_) != text.size()) {
             failed = true;
             break;
         }
         size_ += need;
         ++written;
     }
-    if (out_ && std::fflush(out_) != 0) failed = true;
     if (failed) {
         // Start over with a fresh handle next time; the lines of this batch that did not make it
-        // are counted as lost rather than retried forever.
+        // are counted as lost rather than retried forever. A line cut short is ended when the
+        // file is opened again.
         Close();
         {
             std::lock_guard lock(mutex_);
@@ -126,10 +137,25 @@ bool AnalyticsLogWriter::EnsureOpen() {
     if (out_) return true;
     std::error_code ec;
     if (settings_.file.has_parent_path()) std::filesystem::create_directories(settings_.file.parent_path(), ec);
-    out_ = std::fopen(settings_.file.c_str(), "ab");
+    // Read access too, for the last byte; writes still always go to the end.
+    out_ = std::fopen(settings_.file.c_str(), "a+b");
     if (!out_) return false;
+    std::setvbuf(out_, nullptr, _IONBF, 0);
     auto size = std::filesystem::file_size(settings_.file, ec);
     size_ = ec ? 0 : size;
+    // A run killed mid-line left its last line without an end: end it, so the first line of
+    // this run stands on its own.
+    if (size_ > 0 && std::fseek(out_, -1, SEEK_END) == 0) {
+        int last = std::fgetc(out_);
+        std::fseek(out_, 0, SEEK_END);
+        if (last != '\n' && last != EOF) {
+            if (std::fputc('\n', out_) == EOF) {
+                Close();
+                return false;
+            }
+            ++size_;
+        }
+    }
     return true;
 }
 

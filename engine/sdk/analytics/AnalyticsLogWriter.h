@@ -13,11 +13,12 @@
 namespace Engine {
 
 // Appends text lines to a file on a thread of its own, so callers never wait on the disk. The
-// file is rotated when the next line would take it past the size limit: the full file becomes
-// "<stem>.1<ext>", older ones move up by one and the oldest beyond the kept count is removed.
-// Lines are taken in batches: when enough are waiting, on Flush, or after a short wait, so a
-// caller never pays for waking the thread on each line. Each batch is flushed to the system
-// before the next is taken, so a killed process loses at most the last moment's lines.
+// file (also one left by an earlier run) is rotated when the next line would take it past the
+// size limit: the full file becomes "<stem>.1<ext>", older ones move up by one and the oldest
+// beyond the kept count is removed. Lines are taken in batches: when enough are waiting, on
+// Flush, or after a short wait, so a caller never pays for waking the thread on each line. Each
+// line is handed to the system as it is written, so a killed process loses at most the last
+// moment's lines, and a line the disk did not take whole is counted as lost.
 class AnalyticsLogWriter {
 public:
     struct Settings {

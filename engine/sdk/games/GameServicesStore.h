@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 
 #include "engine/sdk/games/GameAchievement.h"
@@ -24,6 +25,11 @@ public:
     // A missing file reads as empty; an unreadable one is logged, moved aside (".bad") so that it
     // is not overwritten, and reads as empty.
     static Data Load(const std::filesystem::path& file);
+    // The file's bytes read; throws on any damage (not JSON, a field missing or of the wrong
+    // kind, a score outside the score type).
+    static Data Parse(std::span<const std::uint8_t> bytes);
+    // The file's text for the data (throws for a name that is not UTF-8).
+    static std::string Text(const Data& data);
     // False (logged) when the file could not be written; the old file is then kept.
     static bool Save(const std::filesystem::path& file, const Data& data);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/errors/ArgumentExceptions.h"
 #include "core/numbers/Base27.h"
 #include "core/numbers/BigNumber.h"
@@ -20,13 +22,23 @@ TEST(BigNumberTest, ParsesAndPrintsPlainDecimal) {
         EXPECT_THROW(BigNumber{std::string(bad)}, ArgumentException) << bad;
 }
 
-TEST(BigNumberTest, ExponentsBeyondTheBoundAreRefused) {
-    for (auto bad : {"1e2000000000", "1e1000001", "1e-1000001", "-5e2147483647"})
-        EXPECT_THROW(BigNumber{std::string(bad)}, ArgumentException) << bad;
-    EXPECT_EQ(BigNumber("1e1000000").exponent(), 1000000);
-    EXPECT_EQ(BigNumber("1.5e1000000").exponent(), 999999);
+TEST(BigNumberTest, NumbersBeyondTheBoundsAreRefused) {
+    const std::string many(BigNumber::MAX_TEXT_DIGITS, '7');
+    // Exponents past the bound once simplified (trailing zeros and point digits count), and
+    // more digits than the bound from the first non-zero one.
+    for (const std::string& bad :
+         {std::string("1e2000000000"), std::string("1e10001"), std::string("1e-10001"), std::string("-5e2147483647"),
+          std::string("988888888e588308"), std::string("10e10000"), "0." + std::string(10000, '0') + "1",
+          many + "1", "-" + many + "1", "1." + many})
+        EXPECT_THROW(BigNumber{bad}, ArgumentException) << bad.substr(0, 40);
+    EXPECT_EQ(BigNumber("1e10000").exponent(), 10000);
+    EXPECT_EQ(BigNumber("1.5e10000").exponent(), 9999);
+    EXPECT_EQ(BigNumber("1e-10000").exponent(), -10000);
+    EXPECT_EQ(BigNumber(many).base().str(), many);
+    // Leading zeros are no digits of the number.
+    EXPECT_EQ(BigNumber(std::string(20000, '0') + "12").base(), 12);
     // Aligning far-apart exponents takes 10^100000 past the small-power table.
-    const std::string sum = (BigNumber("1e100000") + BigNumber("1")).ToString();
+    const std::string sum = (BigNumber(BigNumber::BigInteger(1), BigNumber::BigInteger(100000)) + BigNumber("1")).ToString();
     EXPECT_EQ(sum, "1" + std::string(99999, '0') + "1");
 }
 

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -8,6 +16,7 @@
 
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpForm.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/storage/files_temp_dir.h"
 #include "engine/net/LoopbackHttpServer.h"
@@ -25,6 +34,99 @@ HttpResponse Exchange(HttpClient& client, HttpRequest request) {
     EXPECT_TRUE(op->isDone());
     return op->response();
 }
+
+// A peer on loopback that counts every request and answers only the first one on each
+// connection, keeping the connection open; a second request on the same connection is read and
+// never answered, the connection closed instead: a kept-alive connection that dies just as a
+// request goes out on it.
+class DroppingPeer {
+public:
+    DroppingPeer() {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(addr);
+        if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+            ::listen(listen_, 8) != 0 || ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+            throw std::runtime_error("the dropping peer could not listen");
+        port_ = ntohs(addr.sin_port);
+        acceptor_ = std::thread([this] { Accept(); });
+    }
+    ~DroppingPeer() {
+        ::shutdown(listen_, SHUT_RDWR);
+        acceptor_.join();
+        {
+            std::lock_guard lock(mutex_);
+            for (int fd : open_) ::shutdown(fd, SHUT_RDWR);
+        }
+        for (auto& t : connections_) t.join();
+        ::close(listen_);
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::vector<std::string> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Accept() {
+        for (;;) {
+            int fd = ::accept(listen_, nullptr, nullptr);
+            if (fd < 0) return;
+            std::lock_guard lock(mutex_);
+            open_.push_back(fd);
+            connections_.emplace_back([this, fd] { Serve(fd); });
+        }
+    }
+    void Serve(int fd) {
+        std::string buffer;
+        for (int n = 0;; ++n) {
+            std::string line = ReadRequest(fd, buffer);
+            if (line.empty()) break;
+            {
+                std::lock_guard lock(mutex_);
+                requests_.push_back(line);
+            }
+            if (n > 0) break;
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+            if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(reply.size())) break;
+        }
+        ::shutdown(fd, SHUT_RDWR);
+        std::lock_guard lock(mutex_);
+        std::erase(open_, fd);
+        ::close(fd);
+    }
+    // The request line of the next whole request (head and body), or "" once the connection ends.
+    static std::string ReadRequest(int fd, std::string& buffer) {
+        size_t end;
+        while ((end = buffer.find("\r\n\r\n")) == std::string::npos)
+            if (!ReadMore(fd, buffer)) return "";
+        std::string head = buffer.substr(0, end);
+        size_t length = 0;
+        for (const char* name : {"Content-Length: ", "content-length: "})
+            if (size_t at = head.find(name); at != std::string::npos) length = std::stoul(head.substr(at + std::strlen(name)));
+        while (buffer.size() < end + 4 + length)
+            if (!ReadMore(fd, buffer)) return "";
+        buffer.erase(0, end + 4 + length);
+        return head.substr(0, head.find("\r\n"));
+    }
+    static bool ReadMore(int fd, std::string& buffer) {
+        char chunk[4096];
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        buffer.append(chunk, static_cast<size_t>(n));
+        return true;
+    }
+
+    int listen_ = -1;
+    int port_ = 0;
+    std::thread acceptor_;
+    mutable std::mutex mutex_;
+    std::vector<int> open_;
+    std::vector<std::thread> connections_;
+    std::vector<std::string> requests_;
+};
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -214,6 +316,21 @@ TEST_F(HttpClientTest, AbortEndsAnExchangeInFlight) {
     EXPECT_EQ(op->response().result, HttpResult::Aborted);
 }
 
+TEST_F(HttpClientTest, APostGoesOutOnceWhenAKeptAliveConnectionDies) {
+    DroppingPeer peer;
+    HttpForm form;
+    form.AddField("k", "v");
+    for (int round = 0; round < 2; ++round) {
+        // The GET leaves a kept-alive connection behind, which the peer drops on its next request.
+        ASSERT_TRUE(Exchange(client, HttpRequest::Get(peer.Url("/warm"))).ok());
+        auto r = Exchange(client, HttpRequest::Post(peer.Url("/once"), form));
+        EXPECT_TRUE(r.ok()) << r.errorText;
+    }
+    int posts = 0;
+    for (const auto& line : peer.requests()) posts += line.rfind("POST /once ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(posts, 2);
+}
+
 TEST_F(HttpClientTest, ProxyComesFromTheEnvironment) {
     server.Stop();
     LoopbackHttpServer proxy;
@@ -253,6 +370,25 @@ TEST(HttpClientShared, FetchIsPolledByTheFrameLoopAndCancelledByItsToken) {
     EXPECT_FALSE(slow.isDone());
     token.Cancel();
     world.Step(1.0f / 60.0f);
+    EXPECT_TRUE(slow.isCanceled());
+    EXPECT_EQ(shared.inFlight(), 0);
+}
+
+TEST(HttpClientShared, AnExchangeStillRunningWhenTheWorldEndsIsAborted) {
+    LoopbackHttpServer server;
+    server.server().Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        res.set_content("late", "text/plain");
+    });
+    server.Start();
+    auto& shared = HttpClient::Shared();
+    Task<HttpResponse> slow;
+    {
+        World world;
+        slow = shared.Fetch(HttpRequest::Get(server.Url("/slow")));
+        world.Step(1.0f / 60.0f);
+        EXPECT_EQ(shared.inFlight(), 1);
+    }
     EXPECT_TRUE(slow.isCanceled());
     EXPECT_EQ(shared.inFlight(), 0);
 }

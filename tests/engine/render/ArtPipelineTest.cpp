@@ -2,6 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -134,6 +139,38 @@ TEST_F(ArtPipelineTest, CorruptCacheIsIgnoredAndRewritten) {
     EXPECT_EQ(r.cached, 1);
 }
 
+TEST_F(ArtPipelineTest, AnIndexLackingAPictureOrDamagedIsMadeAgain) {
+    Write(root / "art" / "Icons" / "dot.svg", kSquare);
+    ArtPipeline::Load(options);
+    const fs::path index = options.cacheDir / "Icons.json";
+    std::string good;
+    {
+        std::ifstream f(index, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // Each edit of the written index: one sprite gone, numbers no float holds, a name twice.
+    const std::vector<std::function<void(nlohmann::json&)>> damage = {
+        [](nlohmann::json& j) { j["sprites"].erase(0); },
+        [](nlohmann::json& j) { j["sprites"][0]["rect"][2] = 1e300; },
+        [](nlohmann::json& j) { j["sprites"][1]["pixelsPerUnit"] = -1e300; },
+        [](nlohmann::json& j) { j["sprites"][1]["pivot"] = {0.5}; },
+        [](nlohmann::json& j) { j["sprites"][1]["name"] = j["sprites"][0]["name"]; },
+    };
+    for (size_t i = 0; i < damage.size(); ++i) {
+        auto j = nlohmann::json::parse(good);
+        damage[i](j);
+        Write(index, j.dump());
+        ArtReport r;
+        LogCapture log;
+        auto a = ArtPipeline::Load(options, &r);
+        EXPECT_EQ(r.rasterised, 1) << i;
+        EXPECT_TRUE(a[0]->GetSprite("dot") && a[0]->GetSprite("square")) << i;
+        EXPECT_TRUE(log.Has("drawing it again")) << i;
+        ArtPipeline::Load(options, &r);
+        EXPECT_EQ(r.cached, 1) << i;
+    }
+}
+
 // A cached atlas reads its picture only when its pixels are first asked for; a picture found
 // broken then (a file cut short after its header) is drawn again from the sources, the same.
 TEST_F(ArtPipelineTest, CachedPixelsAreReadOnFirstUseAndABrokenPictureIsDrawnAgain) {
@@ -169,6 +206,10 @@ TEST_F(ArtPipelineTest, BrokenPictureIsSkippedAndReported) {
     EXPECT_TRUE(a[0]->GetSprite("square"));
     EXPECT_FALSE(a[0]->GetSprite("broken"));
     EXPECT_TRUE(log.Has("broken.svg"));
+    // The index tells the picture was left out on purpose, so the cache holds.
+    ArtReport r;
+    ArtPipeline::Load(options, &r);
+    EXPECT_EQ(r.cached, 1);
 }
 
 TEST_F(ArtPipelineTest, MissingFolderIsAnError) {

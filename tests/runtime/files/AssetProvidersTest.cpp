@@ -64,10 +64,15 @@ TEST_F(FilesProviders, FacadeWritesReadsAndRemovesThroughTheFolder) {
     PersistentAssetProvider::WriteText("notes/n.txt", "lost");  // folder missing: reported
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].name, "Engine::FileError");
+    // A name longer than the file system takes is a failed write like that one.
+    const std::string longName(300, 'n');
+    EXPECT_EQ(PersistentAssetProvider::WriteText(longName, "lost"), (data / longName).string());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1].name, "Engine::FileError");
     PersistentAssetProvider::CreateDirectory("notes");
     PersistentAssetProvider::WriteText("notes/n.txt", "kept");
     EXPECT_EQ(PersistentAssetProvider::ReadText("notes/n.txt"), "kept");
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.size(), 2u);
 
     PersistentAssetProvider::RemoveFiles("notes");
     EXPECT_FALSE(PersistentAssetProvider::IsExists("notes/n.txt"));

@@ -123,13 +123,27 @@ TEST_F(FilesStreamingAssetUtil, WritesReturnTheFullPathAndReportFailures) {
     EXPECT_EQ(FilesRead(data / "shot.png"), std::string("\0\1\2", 3));
     EXPECT_TRUE(AnalyticControlHook::kept().empty());
 
+    // A missing folder, and names longer than the file system takes (alone or under a folder).
+    const std::string longName(300, 'n');
+    for (const std::string& name : {std::string("no/such/dir/f.txt"), longName + ".txt", "cache/" + longName + "/f.txt"}) {
+        AnalyticControlHook::ClearKept();
+        Engine::LogCapture log;
+        EXPECT_EQ(StreamingAssetUtil::WriteText(name, "x"), (data / name).string()) << name;
+        ASSERT_EQ(AnalyticControlHook::kept().size(), 1u) << name;
+        const auto& report = AnalyticControlHook::kept().front();
+        EXPECT_EQ(report.name, "Engine::FileError");
+        EXPECT_NE(report.reason.find(name), std::string::npos) << report.reason;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, name), 1) << name;
+    }
+}
+
+TEST_F(FilesStreamingAssetUtil, ALongNameBehindALinkOutOfTheFolderIsStillRefused) {
+    FilesTempDir outside;
+    fs::create_directory_symlink(outside.path(), data / "out");
     Engine::LogCapture log;
-    EXPECT_EQ(StreamingAssetUtil::WriteText("no/such/dir/f.txt", "x"), (data / "no/such/dir/f.txt").string());
-    ASSERT_EQ(AnalyticControlHook::kept().size(), 1u);
-    const auto& report = AnalyticControlHook::kept().front();
-    EXPECT_EQ(report.name, "Engine::FileError");
-    EXPECT_NE(report.reason.find("no/such/dir/f.txt"), std::string::npos);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "f.txt"), 1);
+    EXPECT_EQ(StreamingAssetUtil::WriteText("out/" + std::string(300, 'n'), "x"), "");
+    EXPECT_TRUE(AnalyticControlHook::kept().empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "refused"), 1);
 }
 
 TEST_F(FilesStreamingAssetUtil, PathsOutsideTheDataFolderAreRefused) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -68,6 +71,9 @@ protected:
 
         auto& s = server.server();
         s.Get("/common-m12.json", [this](const httplib::Request&, httplib::Response& res) {
+            // Held while a test needs the load under way; the limit only keeps a broken test from
+            // hanging the server's shutdown.
+            for (int i = 0; holdCatalogue && i < 20000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             res.set_content(catalogue, "application/json");
         });
         s.Get("/v/clip.mp4", [](const httplib::Request&, httplib::Response& res) {
@@ -87,6 +93,7 @@ protected:
         UseCatalogueAt(server.Url("/common-m{0}.json"));
     }
     void TearDown() override {
+        holdCatalogue = false;
         Tavix::SceneInfos::instance()->titleSceneType = titleSceneType;
         ApplySettings(R"({"_initialGoalB": )" + std::to_string(initialGoalB) + "}");
         ApplySettings(R"({"_skippedGoals": [)" + Join(skippedGoals) + "]}");
@@ -152,6 +159,8 @@ protected:
 
     static constexpr float kFrame = 1.0f / 60.0f;
     std::string catalogue;
+    // While set, the catalogue's answer waits (the request stays in flight).
+    std::atomic<bool> holdCatalogue{false};
     std::string titleSceneType;
     int initialGoalB = 0;
     std::vector<int> skippedGoals;

@@ -50,16 +50,28 @@ TEST_F(WidgetTest, TheBlockerIsUpWhileTheCatalogueLoadsAndDownAfterEvenWhenTheWi
     Enter("Splash");  // any scene with a navigator and blocker
     auto* nav = Tavix::UINavigationController::instance();
     ASSERT_TRUE(nav);
+    // Only the widget may move the blocker here: the splash opens first and never moves on to the
+    // title, however many frames the loads below take.
+    auto* splash = world.FindObjectOfType<PanelSplash>();
+    ASSERT_TRUE(splash);
+    splash->waitDuration = 1e9f;
+    ASSERT_TRUE(Pump([&] { return !nav->isOpenedBlocker; }));
     for (bool destroyFirst : {false, true}) {
         ForgetCatalogue();
+        holdCatalogue = true;
         WidgetCrossPromotion* w = Make();
         w->useBlockerPanel = true;
         bool answered = false;
         w->Init(Location::title, [&answered](bool) { answered = true; });
         EXPECT_TRUE(nav->isOpenedBlocker);
         if (destroyFirst) Engine::Destroy(w->gameObject());
-        ASSERT_TRUE(Pump([&] { return !nav->isOpenedBlocker; })) << destroyFirst;
+        // The catalogue stays unanswered while frames run (and the widget goes): the blocker holds.
         Settle();
+        EXPECT_TRUE(nav->isOpenedBlocker) << destroyFirst;
+        EXPECT_FALSE(answered);
+        holdCatalogue = false;
+        ASSERT_TRUE(Pump([&] { return !nav->isOpenedBlocker; })) << destroyFirst;
+        EXPECT_TRUE(Tavix::PromotionControl::hasData);
         EXPECT_EQ(answered, !destroyFirst);
     }
 }

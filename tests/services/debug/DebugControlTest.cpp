@@ -180,6 +180,8 @@ TEST_F(DebugControlTest, ReportCarriesTheFactsInOrderAndNoSecret) {
     ASSERT_EQ(ReportAndWait("the crate flickered"), true);
     auto s = OnlyRequest();
     EXPECT_EQ(server_.Count("/_upload.php"), 1);
+    // A multipart form even without a screenshot.
+    EXPECT_EQ(s.contentType.rfind("multipart/form-data; boundary=", 0), 0u) << s.contentType;
 
     std::vector<std::string> expected = kReportKeys;
     expected.push_back("data");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "services/promotion/PromotionClip.h"
 #include "services/promotion/PromotionControl.h"
 #include "services/promotion/PromotionLink.h"
+#include "services/promotion/PromotionPick.h"
 #include "services/requests/RequestFixture.h"
 #include "services/requests/RequestUtil.h"
 
@@ -185,10 +188,15 @@ TEST_F(PromotionTest, AStoredCachePathOutsideTheDataFolderIsNeverRemoved) {
 }
 
 TEST_F(PromotionTest, WithoutAServerAddressNothingIsFetchedAndItIsLoggedOnce) {
-    for (const std::string& url : {std::string(), std::string("common-m12.json?c=20240101"), std::string("https:///x")})
+    // A reserved host (the shipped placeholder) counts as no server, on every visit.
+    for (const std::string& url : {std::string(), std::string("common-m12.json?c=20240101"), std::string("https:///x"),
+                                   std::string("https://promotion.invalid/common-m12.json?c=1"),
+                                   std::string("https://promotion.invalid/common-m12.json?c=1")})
         EXPECT_EQ(Check(url), false) << url;
     EXPECT_TRUE(server.seen().empty());
     EXPECT_EQ(log.Count("no catalogue server"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
 TEST_F(PromotionTest, PicksFollowWeightsAndInstalledApps) {
@@ -216,6 +224,32 @@ TEST_F(PromotionTest, PicksFollowWeightsAndInstalledApps) {
 
     PromotionControl::infos->resize(1);
     EXPECT_EQ(PromotionControl::Get(true)->appBundleId, "a1");
+}
+
+TEST_F(PromotionTest, WeightsSummingPastTheIntegerRangeStillPickByWeight) {
+    // Each case: the catalogue's weights, and the share the first entry must get.
+    const int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        std::vector<int> weights;
+        double firstShare;
+    };
+    int day = 1;
+    for (const Case& c : {Case{{kMax, 1}, 1.0}, Case{{kMax, kMax}, 0.5}, Case{{kMax, kMax, kMax, kMax}, 0.25}}) {
+        const std::string date = "2024060" + std::to_string(day++);  // a catalogue file of its own
+        std::string entries;
+        for (size_t i = 0; i < c.weights.size(); ++i)
+            entries += std::string(i ? "," : "") + R"({"a":"a)" + std::to_string(i) + R"(","w":)" + std::to_string(c.weights[i]) + "}";
+        PromotionControl::Reset();
+        documents[date] = Catalogue(entries);
+        ASSERT_EQ(Check(DayUrl(date)), true);
+        auto fitted = PromotionPick::FittedWeights(*PromotionControl::infos);
+        int64_t sum = 0;
+        for (int w : fitted.weights) sum += w;
+        EXPECT_EQ(sum, fitted.sum);
+        int first = 0;
+        for (int i = 0; i < 1000; ++i) first += PromotionControl::Get(false)->appBundleId == "a0" ? 1 : 0;
+        EXPECT_NEAR(first / 1000.0, c.firstShare, 0.07) << entries;
+    }
 }
 
 TEST_F(PromotionTest, MarksAreSavedPerApp) {

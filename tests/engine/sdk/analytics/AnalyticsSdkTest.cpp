@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -200,6 +203,93 @@ TEST(AnalyticsLogWriterTest, UnwritableFileCountsLostLinesAndWarnsOnce) {
     }
     EXPECT_EQ(warnings.load(), 1);
     fs::remove(blocker);
+}
+
+// A file of the temporary folder, gone before and after the test.
+class WriterFile {
+public:
+    explicit WriterFile(const std::string& name)
+        : path_(fs::temp_directory_path() / ("tavix-analytics-" + name + "-" + std::to_string(::getpid()) + ".jsonl")) {
+        Clean();
+    }
+    ~WriterFile() { Clean(); }
+    const fs::path& path() const { return path_; }
+    void Put(const std::string& text) const { std::ofstream(path_, std::ios::binary) << text; }
+    // Writes the lines with a writer of these settings and waits for them.
+    uint64_t Write(const std::vector<std::string>& lines, uint64_t maxBytes = 1024 * 1024) const {
+        Engine::AnalyticsLogWriter::Settings settings;
+        settings.file = path_;
+        settings.maxBytes = maxBytes;
+        Engine::AnalyticsLogWriter writer(settings);
+        for (const auto& line : lines) writer.Push(line);
+        EXPECT_TRUE(writer.Flush(std::chrono::seconds(5)));
+        return writer.dropped();
+    }
+
+private:
+    void Clean() const {
+        fs::remove(path_);
+        for (int n = 1; n <= 3; ++n) fs::remove(Engine::AnalyticsLogWriter::RotatedFile(path_, n));
+    }
+    fs::path path_;
+};
+
+TEST(AnalyticsLogWriterTest, ALineLeftTornByAKilledRunIsEndedBeforeTheNextLine) {
+    WriterFile file("torn");
+    const struct {
+        std::string before;
+        std::vector<std::string> lines;
+    } cases[] = {{R"({"seq":1,"kind":"ev)", {R"({"seq":1,"kind":"ev)", "new"}},
+                 {"old\n", {"old", "new"}},
+                 {"", {"new"}}};
+    for (const auto& c : cases) {
+        file.Put(c.before);
+        EXPECT_EQ(file.Write({"new"}), 0u);
+        EXPECT_EQ(ReadLines(file.path()), c.lines) << c.before;
+    }
+}
+
+TEST(AnalyticsLogWriterTest, AFileLeftPastTheLimitIsRotatedBeforeTheFirstLineOfTheRun) {
+    WriterFile file("left");
+    const std::string old = std::string(199, 'o') + "\n";
+    std::string big;
+    for (int i = 0; i < 15; ++i) big += old;  // 3000 bytes
+    file.Put(big);
+    EXPECT_EQ(file.Write({"first"}, 1000), 0u);
+    EXPECT_EQ(ReadLines(file.path()), std::vector<std::string>{"first"});
+    EXPECT_EQ(fs::file_size(Engine::AnalyticsLogWriter::RotatedFile(file.path(), 1)), big.size());
+}
+
+TEST(AnalyticsLogWriterTest, LinesTheDiskDidNotTakeWholeAreCountedAsLost) {
+    WriterFile file("full");
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20; ++i) lines.push_back(std::to_string(100 + i) + std::string(96, 'x'));  // 100 bytes a line
+    {
+        // A file size limit stands in for a full disk: the 11th line is cut half way.
+        struct Limit {
+            rlimit before{};
+            void (*handler)(int) = nullptr;
+            Limit() {
+                getrlimit(RLIMIT_FSIZE, &before);
+                handler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit low = before;
+                low.rlim_cur = 1050;
+                setrlimit(RLIMIT_FSIZE, &low);
+            }
+            ~Limit() {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, handler);
+            }
+        } limit;
+        EXPECT_EQ(file.Write(lines), 10u);
+    }
+    ASSERT_EQ(fs::file_size(file.path()), 1050u);
+    EXPECT_EQ(file.Write({"after"}), 0u);
+    auto back = ReadLines(file.path());
+    ASSERT_EQ(back.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(back.begin(), back.begin() + 10), std::vector<std::string>(lines.begin(), lines.begin() + 10));
+    EXPECT_EQ(back[10], lines[10].substr(0, 50));
+    EXPECT_EQ(back[11], "after");
 }
 
 TEST(AnalyticsLogWriterTest, FullQueueDropsOldestAndDestructorWritesTheRest) {

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -21,6 +24,8 @@ namespace Engine {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+std::vector<std::uint8_t> FromText(const std::string& text) { return {text.begin(), text.end()}; }
 
 class GameServicesTest : public ::testing::Test {
 protected:
@@ -132,12 +137,33 @@ TEST_F(GameServicesTest, SignedOutRequestsAreAnsweredWithNothing) {
 TEST_F(GameServicesTest, UnreadableStoreIsKeptAsideAndReadsEmpty) {
     std::filesystem::create_directories(folder);
     auto file = GameServicesStore::DefaultFile();
-    std::ofstream(file) << "{\"player\": 12";
-    LogCapture log;
-    auto data = GameServicesStore::Load(file);
-    EXPECT_TRUE(data.playerId.empty());
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
-    EXPECT_TRUE(log.Has("kept aside"));
+    const std::string player = R"("player": {"id": "p1", "name": "P"})";
+    // Broken text, and scores the score type cannot hold.
+    for (const std::string& text :
+         {std::string("{\"player\": 12"), "{" + player + R"(, "leaderboards": {"b": {"p1": 1e300}}})",
+          "{" + player + R"(, "leaderboards": {"b": {"p1": 18446744073709551615}}})",
+          "{" + player + R"(, "leaderboards": {"b": {"p1": 9223372036854775808.0}}})",
+          "{" + player + R"(, "leaderboards": {"b": {"p1": 2.5}}})",
+          "{" + player + R"(, "leaderboards": {"b": {"p1": "7"}}})"}) {
+        std::filesystem::remove(file.string() + ".bad");
+        std::ofstream(file) << text;
+        LogCapture log;
+        auto data = GameServicesStore::Load(file);
+        EXPECT_TRUE(data.playerId.empty()) << text;
+        EXPECT_TRUE(data.boards.empty()) << text;
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad")) << text;
+        EXPECT_FALSE(std::filesystem::exists(file)) << text;
+        EXPECT_TRUE(log.Has("kept aside")) << text;
+    }
+}
+
+TEST_F(GameServicesTest, ScoresAtTheEdgesOfTheScoreTypeAreRead) {
+    auto data = GameServicesStore::Parse(FromText(
+        R"({"player": {"id": "p1", "name": "P"}, "leaderboards": {"b": {"lo": -9223372036854775808,)"
+        R"( "hi": 9223372036854775807, "whole": 12.0}}})"));
+    EXPECT_EQ(data.boards["b"]["lo"], INT64_MIN);
+    EXPECT_EQ(data.boards["b"]["hi"], INT64_MAX);
+    EXPECT_EQ(data.boards["b"]["whole"], 12);
 }
 
 }  // namespace
