@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -100,6 +105,70 @@ void WriteFileAtomically(const fs::path& path, const std::string& text) {
     fs::rename(tmp, path);
 }
 
+// Writes made atlases into the cache on a thread of its own: encoding a page as PNG takes longer
+// than drawing it, and a first start should not wait for it before its first frame. A cache
+// entry being written is waited for before it is read, and every write ends before the process.
+class CacheWriter {
+public:
+    struct Job {
+        std::string name;
+        fs::path dir, png, meta;
+        Image image;
+        std::string index;
+    };
+    static CacheWriter& Get() {
+        static CacheWriter w;
+        return w;
+    }
+    void Add(Job job) {
+        std::lock_guard lock(mutex_);
+        pending_.insert(job.png);
+        queue_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        wake_.notify_all();
+    }
+    // Returns once no write of the picture (or, with an empty path, of any) is left.
+    void Wait(const fs::path& png) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return png.empty() ? pending_.empty() : !pending_.contains(png); });
+    }
+    ~CacheWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    static void Write(const Job& job);
+
+private:
+    void Run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+                if (queue_.empty()) return;  // stopping, and every write is done
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            Write(job);
+            {
+                std::lock_guard lock(mutex_);
+                pending_.erase(job.png);
+            }
+            done_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> queue_;
+    std::set<fs::path> pending_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 bool HasPictures(const fs::path& folder) {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(folder, ec))
@@ -180,7 +249,20 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
     }
 }
 
+void CacheWriter::Write(const Job& job) {
+    try {
+        fs::create_directories(job.dir);
+        Png::Save(job.image, job.png);
+        // The index goes last: it names the picture valid only once the picture is complete.
+        WriteFileAtomically(job.meta, job.index);
+    } catch (const std::exception& e) {
+        Log::Warning("Art cache of " + job.name + " not written: " + e.what());
+    }
+}
+
 }  // namespace
+
+void ArtPipeline::FinishCacheWrites() { CacheWriter::Get().Wait({}); }
 
 std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
     if (fromCache) *fromCache = false;
@@ -235,6 +317,7 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
                 return Image();
             }
         };
+        CacheWriter::Get().Wait(png);
         if (auto cached = ReadCache(png, meta, name, key, scale, std::move(redraw))) {
             if (fromCache) *fromCache = true;
             return cached;
@@ -264,18 +347,16 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
     auto atlas = Atlas::Pack(name, std::move(inputs), scale, o.padding, o.maxAtlasSize);
 
     if (!o.cacheDir.empty()) {
-        try {
-            fs::create_directories(o.cacheDir);
-            Png::Save(atlas->texture()->image(), png);
-            json j;
-            j["key"] = key;
-            j["sprites"] = json::array();
-            for (auto& n : atlas->spriteNames()) j["sprites"].push_back(SpriteToJson(*atlas->GetSprite(n)));
-            // The index goes last: it names the picture valid only once the picture is complete.
-            WriteFileAtomically(meta, j.dump());
-        } catch (const std::exception& e) {
-            Log::Warning("Art cache of " + name + " not written: " + e.what());
-        }
+        json j;
+        j["key"] = key;
+        j["sprites"] = json::array();
+        for (auto& n : atlas->spriteNames()) j["sprites"].push_back(SpriteToJson(*atlas->GetSprite(n)));
+        // A copy: the texture may let go of its pixels once they are on the renderer.
+        CacheWriter::Job job{name, o.cacheDir, png, meta, atlas->texture()->image(), j.dump()};
+        if (o.writeInBackground)
+            CacheWriter::Get().Add(std::move(job));
+        else
+            CacheWriter::Write(job);
     }
     return atlas;
 }

@@ -54,6 +54,7 @@ void Display::Init() {
 
 Display::~Display() {
     Detach();
+    ArtPipeline::FinishCacheWrites();
     texts_.Clear();
     shapes_.Clear();
     g_display = nullptr;
@@ -268,7 +269,9 @@ ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::fi
 }
 
 void Display::DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
-    ArtPipeline::Defer(ArtAt(uiScale(), sourceDir, cacheDir));
+    ArtOptions o = ArtAt(uiScale(), sourceDir, cacheDir);
+    o.writeInBackground = true;  // the first frame need not wait for the cache
+    ArtPipeline::Defer(o);
 }
 
 }  // namespace Engine
