@@ -1,6 +1,7 @@
 #include "engine/render/ArtPipeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -120,17 +122,19 @@ public:
         static CacheWriter w;
         return w;
     }
+    // A job without a picture opens the drawing libraries instead.
     void Add(Job job) {
         std::lock_guard lock(mutex_);
+        ++jobs_;
         pending_.insert(job.png);
         queue_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         wake_.notify_all();
     }
-    // Returns once no write of the picture (or, with an empty path, of any) is left.
+    // Returns once no write of the picture (or, with an empty path, no job at all) is left.
     void Wait(const fs::path& png) {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return png.empty() ? pending_.empty() : !pending_.contains(png); });
+        done_.wait(lock, [&] { return png.empty() ? jobs_ == 0 : !pending_.contains(png); });
     }
     ~CacheWriter() {
         {
@@ -153,10 +157,14 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            Write(job);
+            if (job.png.empty())
+                Svg::Preload();
+            else
+                Write(job);
             {
                 std::lock_guard lock(mutex_);
-                pending_.erase(job.png);
+                pending_.erase(pending_.find(job.png));
+                --jobs_;
             }
             done_.notify_all();
         }
@@ -164,7 +172,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Job> queue_;
-    std::set<fs::path> pending_;
+    std::multiset<fs::path> pending_;
+    size_t jobs_ = 0;  // queued or running
     bool stop_ = false;
     std::thread thread_;
 };
@@ -324,17 +333,38 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         }
     }
 
+    // The pictures are drawn on a few threads at once: a first start waits for them.
+    std::vector<std::optional<Image>> drawn(sources.size());
+    std::vector<std::string> failures(sources.size());
+    {
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i; (i = next++) < sources.size();) {
+                try {
+                    drawn[i] = Svg::Rasterise(sources[i].bytes, scale);
+                } catch (const RenderError& e) {
+                    failures[i] = e.what();
+                }
+            }
+        };
+        constexpr size_t kPicturesPerThread = 6;
+        const size_t threads = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                                 (sources.size() + kPicturesPerThread - 1) / kPicturesPerThread});
+        std::vector<std::jthread> helpers;
+        for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+        work();
+    }
     std::vector<AtlasInput> inputs;
-    for (auto& s : sources) {
-        AtlasInput in;
-        in.name = s.name;
-        try {
-            in.image = Svg::Rasterise(s.bytes, scale);
-        } catch (const RenderError& e) {
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const Source& s = sources[i];
+        if (!drawn[i]) {
             // One broken picture should not take the rest of the art down with it.
-            Log::Error("Art " + s.path.string() + " skipped: " + e.what());
+            Log::Error("Art " + s.path.string() + " skipped: " + failures[i]);
             continue;
         }
+        AtlasInput in;
+        in.name = s.name;
+        in.image = std::move(*drawn[i]);
         if (auto it = settings.find(s.name); it != settings.end()) {
             auto& st = it->second;
             auto px = [scale](float v) { return std::round(std::max(0.0f, v) * scale); };
@@ -364,6 +394,10 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
 void ArtPipeline::Defer(const ArtOptions& o) {
     std::error_code ec;
     if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
+    // No cache yet (a first start): the art will be drawn, so the libraries that draw it are
+    // opened beside the start-up work instead of in front of the first frame.
+    if (o.writeInBackground && !o.cacheDir.empty() && !fs::is_directory(o.cacheDir, ec))
+        CacheWriter::Get().Add({});
     Resources::AddLoader([o](const std::string& path) -> std::shared_ptr<Asset> {
         static const std::string prefix = "Atlases/";
         if (path.rfind(prefix, 0) != 0) return nullptr;
