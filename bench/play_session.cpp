@@ -16,20 +16,12 @@
 #include <vector>
 
 #include "bench/HeadlessSdl.h"
-#include "content/language/LanguagePack.h"
-#include "content/scenes/GameScenes.h"
+#include "bench/PlayBoard.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldLoop.h"
 #include "engine/render/Display.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PrefStore.h"
-#include "game/data/GameData.h"
 #include "screens/play/PanelGame.h"
-#include "ui/animation/WidgetAnimationBindings.h"
-#include "ui/localisation/LanguageSettings.h"
-#include "ui/navigation/PanelPrefabs.h"
 #include "ui/navigation/UINavigationController.h"
 
 using namespace Engine;
@@ -67,34 +59,12 @@ HeapMb Heap() {
             static_cast<double>(m.fordblks) / (1024.0 * 1024.0)};
 }
 
-PanelGame* FindGame() {
-    auto* nav = Tavix::UINavigationController::instance();
-    return nav ? dynamic_cast<PanelGame*>(nav->GetPanel(Tavix::PanelPrefabs::STATIC)) : nullptr;
-}
-
 void BM_PlaySession(benchmark::State& state) {
     Log::SetEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / "merge-crates-bench-play";
-    std::filesystem::remove_all(dir);
-    DataFolder::SetPath(dir);
-    PrefStore::SetCurrent(PrefStore::InMemory());
+    auto dir = PlayBoard::EmptyDataFolder("merge-crates-bench-play");
     World world;
     Display display(BenchSdl::MakeBackend());
-    display.LoadArt(std::filesystem::path(Resources::contentRoot()) / "art",
-                    std::filesystem::temp_directory_path() / "merge-crates-bench-art");
-    LanguagePack::Register();
-    Tavix::LanguageSettings::instance()->Init();
-    Tavix::WidgetAnimationBindings::Install();
-    GameData::instance()->SetTutorialFlag("tutorial_show");
-    GameScenes::Register();
-    GameScenes::LoadFirst(GameScenes::kGame);
-
-    // Start-up (scene build, loading screen) is not play: frames count from the first ready board.
-    for (int i = 0; i < 600; ++i) {
-        PanelGame* g = FindGame();
-        if (g && g->isReady) break;
-        world.Step(1.0f / 60.0f);
-    }
+    PlayBoard::Open(world, display);
 
     constexpr int kFrames = 10 * 60 * 60;
     constexpr int kReleaseFrames = static_cast<int>(WorldLoop::kBusyReleaseIntervalSeconds * 60);
@@ -111,7 +81,7 @@ void BM_PlaySession(benchmark::State& state) {
     const HeapMb heapStart = Heap();
     for (auto _ : state) {
         for (int f = 0; f < kFrames; ++f) {
-            PanelGame* game = FindGame();
+            PanelGame* game = PlayBoard::FindGame();
             auto* nav = Tavix::UINavigationController::instance();
             if (nav && nav->hasOpenedPanel()) {
                 if (++panelFrames >= 60) {  // a second to read it, then it closes (no revive, no purchase)

@@ -1,11 +1,18 @@
 #include "engine/render/ArtPipeline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -101,6 +108,77 @@ void WriteFileAtomically(const fs::path& path, const std::string& text) {
     fs::rename(tmp, path);
 }
 
+// Writes made atlases into the cache on a thread of its own: encoding a page as PNG takes longer
+// than drawing it, and a first start should not wait for it before its first frame. A cache
+// entry being written is waited for before it is read, and every write ends before the process.
+class CacheWriter {
+public:
+    struct Job {
+        std::string name;
+        fs::path dir, png, meta;
+        Image image;
+        std::string index;
+    };
+    static CacheWriter& Get() {
+        static CacheWriter w;
+        return w;
+    }
+    // A job without a picture opens the drawing libraries instead.
+    void Add(Job job) {
+        std::lock_guard lock(mutex_);
+        ++jobs_;
+        pending_.insert(job.png);
+        queue_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        wake_.notify_all();
+    }
+    // Returns once no write of the picture (or, with an empty path, no job at all) is left.
+    void Wait(const fs::path& png) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return png.empty() ? jobs_ == 0 : !pending_.contains(png); });
+    }
+    ~CacheWriter() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    static void Write(const Job& job);
+
+private:
+    void Run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+                if (queue_.empty()) return;  // stopping, and every write is done
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            if (job.png.empty())
+                Svg::Preload();
+            else
+                Write(job);
+            {
+                std::lock_guard lock(mutex_);
+                pending_.erase(pending_.find(job.png));
+                --jobs_;
+            }
+            done_.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> queue_;
+    std::multiset<fs::path> pending_;
+    size_t jobs_ = 0;  // queued or running
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 bool HasPictures(const fs::path& folder) {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(folder, ec))
@@ -169,7 +247,20 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
     }
 }
 
+void CacheWriter::Write(const Job& job) {
+    try {
+        fs::create_directories(job.dir);
+        Png::Save(job.image, job.png);
+        // The index goes last: it names the picture valid only once the picture is complete.
+        WriteFileAtomically(job.meta, job.index);
+    } catch (const std::exception& e) {
+        Log::Warning("Art cache of " + job.name + " not written: " + e.what());
+    }
+}
+
 }  // namespace
+
+void ArtPipeline::FinishCacheWrites() { CacheWriter::Get().Wait({}); }
 
 std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
     if (fromCache) *fromCache = false;
@@ -226,25 +317,47 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         };
         std::vector<std::string> sourceNames;
         for (auto& src : sources) sourceNames.push_back(src.name);
+        CacheWriter::Get().Wait(png);
         if (auto cached = ReadCache(png, meta, name, key, sourceNames, scale, std::move(redraw))) {
             if (fromCache) *fromCache = true;
             return cached;
         }
     }
 
+    // The pictures are drawn on a few threads at once: a first start waits for them.
+    std::vector<std::optional<Image>> drawn(sources.size());
+    std::vector<std::string> failures(sources.size());
+    {
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i; (i = next++) < sources.size();) {
+                try {
+                    drawn[i] = Svg::Rasterise(sources[i].bytes, scale);
+                } catch (const RenderError& e) {
+                    failures[i] = e.what();
+                }
+            }
+        };
+        constexpr size_t kPicturesPerThread = 6;
+        const size_t threads = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()),
+                                                 (sources.size() + kPicturesPerThread - 1) / kPicturesPerThread});
+        std::vector<std::jthread> helpers;
+        for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+        work();
+    }
     std::vector<AtlasInput> inputs;
     std::vector<std::string> skipped;
-    for (auto& s : sources) {
-        AtlasInput in;
-        in.name = s.name;
-        try {
-            in.image = Svg::Rasterise(s.bytes, scale);
-        } catch (const RenderError& e) {
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const Source& s = sources[i];
+        if (!drawn[i]) {
             // One broken picture should not take the rest of the art down with it.
-            Log::Error("Art " + s.path.string() + " skipped: " + e.what());
+            Log::Error("Art " + s.path.string() + " skipped: " + failures[i]);
             skipped.push_back(s.name);
             continue;
         }
+        AtlasInput in;
+        in.name = s.name;
+        in.image = std::move(*drawn[i]);
         if (auto it = settings.find(s.name); it != settings.end()) {
             auto& st = it->second;
             auto px = [scale](float v) { return std::round(std::max(0.0f, v) * scale); };
@@ -257,21 +370,19 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
     auto atlas = Atlas::Pack(name, std::move(inputs), scale, o.padding, o.maxAtlasSize);
 
     if (!o.cacheDir.empty()) {
-        try {
-            fs::create_directories(o.cacheDir);
-            Png::Save(atlas->texture()->image(), png);
-            ArtCacheIndex index;
-            index.key = key;
-            index.skipped = skipped;
-            for (auto& n : atlas->spriteNames()) {
-                const Sprite& sp = *atlas->GetSprite(n);
-                index.sprites.push_back({sp.name, sp.rect, sp.border, sp.pivot, sp.pixelsPerUnit});
-            }
-            // The index goes last: it names the picture valid only once the picture is complete.
-            WriteFileAtomically(meta, index.Dump());
-        } catch (const std::exception& e) {
-            Log::Warning("Art cache of " + name + " not written: " + e.what());
+        ArtCacheIndex index;
+        index.key = key;
+        index.skipped = skipped;
+        for (auto& n : atlas->spriteNames()) {
+            const Sprite& sp = *atlas->GetSprite(n);
+            index.sprites.push_back({sp.name, sp.rect, sp.border, sp.pivot, sp.pixelsPerUnit});
         }
+        // A copy: the texture may let go of its pixels once they are on the renderer.
+        CacheWriter::Job job{name, o.cacheDir, png, meta, atlas->texture()->image(), index.Dump()};
+        if (o.writeInBackground)
+            CacheWriter::Get().Add(std::move(job));
+        else
+            CacheWriter::Write(job);
     }
     return atlas;
 }
@@ -279,6 +390,10 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
 void ArtPipeline::Defer(const ArtOptions& o) {
     std::error_code ec;
     if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
+    // No cache yet (a first start): the art will be drawn, so the libraries that draw it are
+    // opened beside the start-up work instead of in front of the first frame.
+    if (o.writeInBackground && !o.cacheDir.empty() && !fs::is_directory(o.cacheDir, ec))
+        CacheWriter::Get().Add({});
     Resources::AddLoader([o](const std::string& path) -> std::shared_ptr<Asset> {
         static const std::string prefix = "Atlases/";
         if (path.rfind(prefix, 0) != 0) return nullptr;

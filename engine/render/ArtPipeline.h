@@ -19,6 +19,10 @@ struct ArtOptions {
     float scale = 1.0f;   // pixels per SVG unit (the window's UI scale)
     int padding = 2;
     int maxAtlasSize = 4096;
+    // Cache entries are written on a thread of their own (encoding a page takes longer than
+    // drawing it), and with no cache yet Defer opens the drawing libraries there: a first start
+    // need not wait for either before its first frame.
+    bool writeInBackground = false;
 };
 
 struct ArtReport {
@@ -39,6 +43,9 @@ public:
     // Registers a loader instead: each atlas is made (or read from the cache) on its first
     // Atlas::Find, so start-up pays only for the art the first screen shows.
     static void Defer(const ArtOptions& options);
+    // Returns once every cache write (and library load) begun in the background so far is done
+    // (the display waits for them when it closes).
+    static void FinishCacheWrites();
     // One atlas folder.
     static std::shared_ptr<Atlas> LoadAtlas(const std::filesystem::path& folder, const ArtOptions& options,
                                             bool* fromCache = nullptr);

@@ -54,6 +54,7 @@ void Display::Init() {
 
 Display::~Display() {
     Detach();
+    ArtPipeline::FinishCacheWrites();
     texts_.Clear();
     shapes_.Clear();
     g_display = nullptr;
@@ -108,10 +109,13 @@ void Display::RenderFrame() {
     // what it is given until the next present, so the draws of every frame left unshown would all
     // run at once in the next shown one.
     const bool whole = invalid_ || redrawAlways_;
-    if (!whole && !ShownFrameStale()) {
+    if (!whole && !Probe()) {
+        probe_.Reset();
         ++framesSkipped_;
         return;
     }
+    // The look just taken is this frame: its calls are drawn instead of walking the scene again.
+    const bool replay = !whole && probe_.replayable();
     Screen::SetSize(backend_->width(), backend_->height());
     // Only what changed since the frame on screen is drawn again, when the steps of both frames
     // are known and the change is small enough to be worth it.
@@ -126,11 +130,21 @@ void Display::RenderFrame() {
     }
     if (areas && !backend_->SetFrameAreas(areas)) areas.reset();
     backend_->BeginFrame();
-    FrameSignature sig(*backend_);
-    DrawFrame(sig);
-    signature_ = sig.value();
-    shownMarks_ = sig.marks();
-    shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
+    if (replay) {
+        // The same calls as the look's, so its number and steps are this frame's.
+        probe_.Replay(*backend_);
+        signature_ = probeSignature_;
+        shownMarks_.swap(probeMarks_);
+        shownMarksUsable_ = probeMarksUsable_;
+        probeMarksUsable_ = false;
+    } else {
+        FrameSignature sig(*backend_);
+        DrawFrame(sig);
+        signature_ = sig.value();
+        shownMarks_ = sig.marks();
+        shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
+    }
+    probe_.Reset();  // lets go of the pictures it held
     invalid_ = false;
     backend_->Present();
     if (areas) backend_->SetFrameAreas(std::nullopt);
@@ -148,13 +162,21 @@ void Display::RenderFrame() {
 }
 
 bool Display::ShownFrameStale() {
+    bool stale = Probe();
+    probe_.Reset();
+    return stale;
+}
+
+bool Display::Probe() {
     if (world_ && world_->paused()) return false;  // drawn again once the window is back
     if (invalid_) return true;
     Screen::SetSize(backend_->width(), backend_->height());
-    NullBackend sink(backend_->width(), backend_->height());
-    FrameSignature sig(sink);
+    probe_.Reset();
+    probe_.Resize(backend_->width(), backend_->height());
+    FrameSignature sig(probe_);
     DrawFrame(sig);
     probeMarks_ = sig.marks();
+    probeSignature_ = sig.value();
     probeMarksUsable_ = !sig.offscreen() && !sig.readBack();
     return sig.value() != signature_ || sig.readBack();
 }
@@ -247,7 +269,9 @@ ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::fi
 }
 
 void Display::DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
-    ArtPipeline::Defer(ArtAt(uiScale(), sourceDir, cacheDir));
+    ArtOptions o = ArtAt(uiScale(), sourceDir, cacheDir);
+    o.writeInBackground = true;  // the first frame need not wait for the cache
+    ArtPipeline::Defer(o);
 }
 
 }  // namespace Engine

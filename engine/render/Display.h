@@ -7,6 +7,7 @@
 
 #include "engine/render/ArtPipeline.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawRecording.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ShapeCache.h"
@@ -106,6 +107,8 @@ public:
 
 private:
     void Init();
+    // ShownFrameStale, keeping the look's calls in probe_ (empty when it answers early).
+    bool Probe();
     void DrawFrame(RenderBackend& b);
     void DrawCamera(const Camera& camera, RenderBackend& b);
     std::unique_ptr<RenderBackend> backend_;
@@ -128,6 +131,8 @@ private:
     // The drawing steps of the frame on screen and of the last look at the coming one; a list
     // is usable only when nothing in its frame was drawn through a texture or read back.
     std::vector<FrameSignature::Mark> shownMarks_, probeMarks_;
+    DrawRecording probe_;
+    uint64_t probeSignature_ = 0;
     bool shownMarksUsable_ = false, probeMarksUsable_ = false;
     std::optional<RectInt> lastArea_;
     std::vector<RectInt> lastAreas_;

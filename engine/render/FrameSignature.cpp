@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Mathf.h"
 
@@ -119,24 +120,41 @@ std::vector<RectInt> FrameSignature::ChangedAreas(const std::vector<Mark>& befor
     return areas;
 }
 
-void FrameSignature::Mix(const void* data, size_t size) {
+namespace {
+// Eight bytes at a time (every call's data is hashed twice a frame). Each word's step is a
+// bijection of the running value, so two runs that differ in one word never end equal.
+inline uint64_t Fold(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        hash_ = (hash_ ^ p[i]) * kPrime;
-        step_ = (step_ ^ p[i]) * kPrime;
+    auto step = [](uint64_t v, uint64_t w) {
+        v = (v ^ w) * kPrime;
+        return v ^ (v >> 29);
+    };
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = step(h, w);
     }
+    if (i < size) {
+        uint64_t w = 0;
+        std::memcpy(&w, p + i, size - i);
+        h = step(h, w ^ (static_cast<uint64_t>(size - i) << 56));
+    }
+    return h;
+}
+}  // namespace
+
+void FrameSignature::Mix(const void* data, size_t size) {
+    hash_ = Fold(hash_, data, size);
+    step_ = Fold(step_, data, size);
 }
 
 // A step's number covers the clip it is drawn under as well as its own data.
 void FrameSignature::BeginStep() {
     step_ = kBasis;
-    auto fold = [this](const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) step_ = (step_ ^ p[i]) * kPrime;
-    };
     bool clipped = clip_.has_value();
-    fold(&clipped, sizeof clipped);
-    if (clip_) fold(&*clip_, sizeof *clip_);
+    step_ = Fold(step_, &clipped, sizeof clipped);
+    if (clip_) step_ = Fold(step_, &*clip_, sizeof *clip_);
 }
 
 void FrameSignature::EndStep(RectInt bounds) {
@@ -149,20 +167,38 @@ void FrameSignature::EndStep(RectInt bounds) {
     marks_.push_back({step_, RectInt::Intersect(bounds, area)});
 }
 
-void FrameSignature::MixTexture(const Texture* t) {
-    if (!t) {
-        Mix(uint64_t{0});
-        return;
+namespace {
+// A call's data laid end to end, so it is hashed in a few words rather than field by field.
+struct Bytes {
+    unsigned char b[192];
+    size_t n = 0;
+    template <class T>
+    void Put(const T& v) {
+        static_assert(sizeof(T) <= 64);
+        std::memcpy(b + n, &v, sizeof v);
+        n += sizeof v;
     }
-    Mix(t->instanceId());
-    Mix(t->version());
-    Mix(t->filterMode);
-}
+    void Texture(const Engine::Texture* t) {
+        if (!t) {
+            Put(uint64_t{0});
+            return;
+        }
+        Put(t->instanceId());
+        Put(t->version());
+        Put(t->filterMode);
+    }
+    void State(const RenderState& s) {
+        Put(s.blend);
+        Put(s.effect);
+        Put(s.tint);
+    }
+};
+}  // namespace
 
-void FrameSignature::MixState(const RenderState& s) {
-    Mix(s.blend);
-    Mix(s.effect);
-    Mix(s.tint);
+void FrameSignature::MixTexture(const Texture* t) {
+    Bytes b;
+    b.Texture(t);
+    Mix(b.b, b.n);
 }
 
 void FrameSignature::SetTarget(RenderTexture* target) {
@@ -194,16 +230,18 @@ void FrameSignature::Draw(const Quad& q, const RenderState& state) {
     inner_.Draw(q, state);
     stats_ = inner_.stats();
     BeginStep();
-    Mix('Q');
-    MixTexture(q.texture);
-    Mix(q.src);
-    Mix(q.dst);
-    Mix(q.color);
-    Mix(q.angle);
-    Mix(q.pivot);
-    Mix(q.flipX);
-    Mix(q.flipY);
-    MixState(state);
+    Bytes b;
+    b.Put('Q');
+    b.Texture(q.texture);
+    b.Put(q.src);
+    b.Put(q.dst);
+    b.Put(q.color);
+    b.Put(q.angle);
+    b.Put(q.pivot);
+    b.Put(q.flipX);
+    b.Put(q.flipY);
+    b.State(state);
+    Mix(b.b, b.n);
     EndStep(QuadBounds(q));
 }
 
@@ -212,19 +250,22 @@ void FrameSignature::DrawGeometry(const Texture* texture, std::span<const Vertex
     inner_.DrawGeometry(texture, vertices, indices, state);
     stats_ = inner_.stats();
     BeginStep();
-    Mix('G');
-    MixTexture(texture);
+    Bytes head;
+    head.Put('G');
+    head.Texture(texture);
+    Mix(head.b, head.n);
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (const Vertex& v : vertices) {
-        Mix(v.position);
-        Mix(v.color);
-        Mix(v.uv);
         x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
         x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
     }
+    static_assert(sizeof(Vertex) == sizeof(Vector2) * 2 + sizeof(Color32), "vertices hashed as their bytes");
+    if (!vertices.empty()) Mix(vertices.data(), vertices.size_bytes());
     Mix(indices.size());
     if (!indices.empty()) Mix(indices.data(), indices.size_bytes());
-    MixState(state);
+    Bytes tail;
+    tail.State(state);
+    Mix(tail.b, tail.n);
     EndStep(vertices.empty() ? RectInt() : Around(x0, y0, x1, y1));
 }
 

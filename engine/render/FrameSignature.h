@@ -54,7 +54,6 @@ private:
     template <class T>
     void Mix(const T& v) { Mix(&v, sizeof v); }
     void MixTexture(const Texture* t);
-    void MixState(const RenderState& s);
     void BeginStep();
     void EndStep(RectInt bounds);
 

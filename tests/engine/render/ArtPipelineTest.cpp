@@ -101,6 +101,20 @@ TEST_F(ArtPipelineTest, SetMembersAreAtlasesOfTheirOwnMadeOneAtATime) {
     EXPECT_EQ(all.cached, 2);
 }
 
+// Written in the background, an atlas's cache entry is waited for by the next load that reads
+// it, so a load right after it reads the cache instead of drawing the art again.
+TEST_F(ArtPipelineTest, ACacheEntryWrittenInTheBackgroundIsReadByTheNextLoad) {
+    options.writeInBackground = true;
+    bool fromCache = true;
+    auto made = ArtPipeline::LoadAtlas(options.sourceDir / "Icons", options, &fromCache);
+    EXPECT_FALSE(fromCache);
+    auto read = ArtPipeline::LoadAtlas(options.sourceDir / "Icons", options, &fromCache);
+    EXPECT_TRUE(fromCache);
+    EXPECT_EQ(read->texture()->image(), made->texture()->image());
+    ArtPipeline::FinishCacheWrites();
+    EXPECT_EQ(Png::Load(options.cacheDir / "Icons.png"), made->texture()->image());
+}
+
 TEST_F(ArtPipelineTest, SecondStartReadsTheCacheAndChangedArtIsDrawnAgain) {
     ArtReport first, second, third, rescaled;
     auto a = ArtPipeline::Load(options, &first);

@@ -106,4 +106,51 @@ TEST(DisplayRestTest, UnshownFramesLeaveNothingQueuedInTheBackend) {
     EXPECT_EQ(display.framesDrawn(), 2);
 }
 
+// A changed frame is drawn from the calls of the look that found it changed, so the scene is
+// walked once a frame; a look that read pixels back cannot be repeated and is walked again.
+// A picture dropped during the walk must stay valid until it is drawn.
+TEST(DisplayRestTest, AChangedFrameIsWalkedOnceUnlessItsLookReadPixels) {
+    World world;
+    struct Seen : NullBackend {
+        using NullBackend::NullBackend;
+        std::vector<float> xs;
+        void Draw(const Quad& q, const RenderState& s) override {
+            xs.push_back(q.dst.x);
+            NullBackend::Draw(q, s);
+        }
+    };
+    auto owned = std::make_unique<Seen>(64, 64);
+    Seen& seen = *owned;
+    Display display(std::move(owned));
+    GameObject::Create("camera")->AddComponent<Camera>();
+    float x = 0;
+    bool readBack = false;
+    int walks = 0;
+    display.AddDrawer(0, [&](const DrawContext& ctx) {
+        ++walks;
+        auto once = std::make_shared<Texture>(2, 2, Color32(255, 0, 0, 255));
+        Quad q;
+        q.texture = once.get();
+        q.dst = Rect(x, 0, 10, 10);
+        ctx.backend.Draw(q);
+        if (readBack) ctx.backend.ReadPixels({0, 0, 1, 1});
+    });
+    world.Step(1 / 60.0f);  // the first frame is drawn whole, without a look
+    ASSERT_EQ(seen.xs, std::vector<float>{0});
+    struct Case {
+        float x;
+        bool readBack;
+        int walks;
+    };
+    for (const Case& c : {Case{5, false, 1}, Case{7, true, 2}, Case{9, false, 1}}) {
+        x = c.x;
+        readBack = c.readBack;
+        walks = 0;
+        seen.xs.clear();
+        world.Step(1 / 60.0f);
+        EXPECT_EQ(walks, c.walks) << c.x;
+        EXPECT_EQ(seen.xs, std::vector<float>{c.x});
+    }
+}
+
 }  // namespace
