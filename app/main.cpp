@@ -99,7 +99,9 @@ std::unique_ptr<Engine::Display> OpenDisplay(Options& opt) {
         // The software renderer meets the frame goal at these sizes and loads no GL driver.
         o.forceSoftware = true;
         o.vsync = false;
-        o.maxAspect = Engine::Camera::kUiWidth / 1920.0f;  // portrait: wider windows get side bars
+        // The portrait screen whole in any window: side bars in a wider one, bars above and below
+        // in a taller one, black either way.
+        o.maxAspect = o.minAspect = Engine::Camera::kUiWidth / 1920.0f;
         o.fitScreen = true;
         o.requireDisplay = true;
         try {

@@ -60,7 +60,6 @@ void BuildGame() {
     auto* game = panelGo->GetComponent<PanelGame>();
     game->env = Ref<GameEnvironment>(env);
     game->guide = Ref<UnitDragGuide>(board->GetComponentInChildren<UnitDragGuide>(true));
-    if (env && env->widPivotCenter) game->pivotComboMessage = env->widPivotCenter;
     panelGo->SetActive(true);
     Tavix::TransformExtension::SetLayer(uiRoot->transform(), kUi);
 

@@ -247,6 +247,8 @@ GameObject* BuildCoinBurst() {
     ps->shape.radius = vacuum->shapeRad;
     ps->startLifetime = vacuum->arrivalLifetime();
     vacuum->ps = Ref<ParticleSystem>(ps);
+    // The coins start where the burst is placed and fly to wherever the vacuum is sent.
+    vacuum->source = Ref<Transform>(root->transform());
     control->ps = Ref<ParticleSystem>(ps);
     control->vp = Ref<VacuumParticles>(vacuum);
     return root;

@@ -120,7 +120,11 @@ UISlider* MenuKit::Slider(Transform* parent, const std::string& name, int w, Vec
 
 GameObject* MenuKit::Header(Transform* window, const std::string& key, int windowHeight, int width) {
     UISprite* h = Sprite(window, "Header", "Menu_header", width, 120, {0, windowHeight / 2.0f - 10, 0}, 2, true);
-    Label(h->transform(), "Title", key, 58, {0, 6, 0}, 3, kLight, width - 40, true);
+    // One line inside the ribbon's ends, smaller where a language runs longer: a title that
+    // wrapped would fill the ribbon edge to edge.
+    UILabel* title = Label(h->transform(), "Title", key, 58, {0, 6, 0}, 3, kLight, width - 100, true);
+    title->multiLine(false);
+    title->overflowMethod(UILabel::Overflow::ShrinkContent);
     return h->gameObject();
 }
 

@@ -38,4 +38,5 @@ void MenuTemplates::Register() {
     Engine::Resources::RegisterTemplate("UI/WidgetUseItemN", &MenuTemplates::BuildUseItemN);
     Engine::Resources::RegisterTemplate("UI/WidgetUseItemT", &MenuTemplates::BuildUseItemT);
     Engine::Resources::RegisterTemplate("UI/WidgetToastNotice", &MenuTemplates::BuildToastNotice);
+    Engine::Resources::RegisterTemplate(kFeedbackItem, &MenuTemplates::BuildFeedbackItem);
 }

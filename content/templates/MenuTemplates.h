@@ -7,10 +7,14 @@ class Transform;
 class VPanelOption;
 
 // The templates of the menus and small panels (option, pause, restart question, resume notice,
-// item aiming and item offer, review, privacy, consent, tutorial) and of the two item buttons,
-// registered by resource path; Register also enters the panel keys in the panel table.
+// item aiming and item offer, review, privacy, consent, tutorial), of the two item buttons and of
+// the item toast, registered by resource path; Register also enters the panel keys in the panel
+// table.
 struct MenuTemplates final {
     MenuTemplates() = delete;
+
+    // The toast of an item the board cannot use now.
+    static constexpr const char* kFeedbackItem = "UI/WidgetFeedbackItem";
 
     static void Register();
 
@@ -29,6 +33,7 @@ struct MenuTemplates final {
     static Engine::GameObject* BuildUseItemT();
     // The toast that tells of trouble with the saved data.
     static Engine::GameObject* BuildToastNotice();
+    static Engine::GameObject* BuildFeedbackItem();
 
     // The rows both menus share: the three switches, the sensitivity slider and the language
     // button, from `top` downwards; answers the y below the last row.

@@ -44,9 +44,12 @@ Engine::GameObject* Backdrop(const std::string& name, float alpha) {
     s->spriteName("pnl_dim");
     s->type(Engine::UIBasicSprite::Type::Sliced);
     s->SetDimensions(1400, 2600);
-    s->color({0.08f, 0.04f, 0.1f, alpha});
+    const Engine::Color dim{0.08f, 0.04f, 0.1f, alpha};
+    s->color(dim);
     s->raycastTarget = true;
-    go->AddComponent<Engine::UIButton>();
+    // The button only catches touches: whatever the pointer does, the shade stays the same.
+    auto* touch = go->AddComponent<Engine::UIButton>();
+    touch->hover = touch->pressed = touch->disabledColor = dim;
     return go;
 }
 

@@ -156,6 +156,9 @@ GameObject* BuildPanelGame() {
     });
     panel->TEST_btnReport = Ref<UIButton>(report);
     panel->hideOnTutotial = {Ref<GameObject>(hud->gameObject())};
+    // Combo messages and score pop-ups are widgets: their anchor lies on this screen, about over
+    // the board's centre (a combo message puts it there exactly when it shows).
+    panel->pivotComboMessage = Ref<Transform>(Child(root->transform(), "PivotComboMessage", {0, -72, 0})->transform());
     return root;
 }
 

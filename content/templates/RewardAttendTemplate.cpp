@@ -11,7 +11,8 @@ GameObject* PanelTemplates::BuildRewardAttend() {
     auto* panel = PanelKit::Root<PanelRewardAttend>("PanelRewardAttend", root);
     PanelKit::Sound(root, "SFX_get_chest");
     Transform* win = PanelKit::Window(root);
-    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 760, 0}, 10);
+    // Just above this panel's ribbon: higher up it would cover the ribbon of the panel underneath.
+    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 540, 0}, 10);
     PanelKit::Card(win, 900, 860, {0, -40, 0});
     PanelKit::Ribbon(win, "@attend.title", 700, {0, 380, 0});
 

@@ -17,7 +17,8 @@ template <class P>
 Transform* ChestView(P* panel, GameObject* root, const std::string& titleKey) {
     PanelKit::Sound(root, "SFX_get_chest");
     Transform* win = PanelKit::Window(root);
-    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 760, 0}, 10);
+    // Just above the ribbon, clear of the ribbon of the panel underneath.
+    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 580, 0}, 10);
     PanelKit::Card(win, 880, 980, {0, -60, 0});
     PanelKit::Ribbon(win, titleKey, 660, {0, 420, 0});
     GameObject* chest = GameObject::Create("Chest", win);
@@ -32,10 +33,10 @@ Transform* ChestView(P* panel, GameObject* root, const std::string& titleKey) {
 }
 
 template <class P>
-GameObject* BuildChest(const std::string& name, const std::string& feedback) {
+GameObject* BuildChest(const std::string& name, const std::string& titleKey, const std::string& feedback) {
     GameObject* root;
     auto* panel = PanelKit::Root<P>(name, root);
-    Transform* win = ChestView(panel, root, "@reward.chest");
+    Transform* win = ChestView(panel, root, titleKey);
     GameObject* buttons = GameObject::Create("Buttons", win);
     auto* more = PanelKit::Offer<WidgetProductBuyAd>(buttons->transform(), "BtnMore", "pnl_btn_blue", "@reward.more",
                                                      560, 150, {0, -290, 0}, 3);
@@ -52,11 +53,12 @@ GameObject* BuildChest(const std::string& name, const std::string& feedback) {
 }  // namespace
 
 GameObject* PanelTemplates::BuildRewardChest() {
-    return BuildChest<PanelRewardChest>("PanelRewardChest", "reward_chest_more");
+    return BuildChest<PanelRewardChest>("PanelRewardChest", "@reward.chest", "reward_chest_more");
 }
 
 GameObject* PanelTemplates::BuildRewardLevelupChest() {
-    return BuildChest<PanelRewardLevelupChest>("PanelRewardLevelupChest", "reward_chest_more");
+    // The level-up reward for a video: no chest is involved, so it is not titled as one.
+    return BuildChest<PanelRewardLevelupChest>("PanelRewardLevelupChest", "@levelup.reward", "reward_chest_more");
 }
 
 GameObject* PanelTemplates::BuildRewardChestMore() {

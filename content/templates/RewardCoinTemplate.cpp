@@ -11,7 +11,8 @@ GameObject* PanelTemplates::BuildRewardCoin() {
     auto* panel = PanelKit::Root<PanelRewardCoin>("PanelRewardCoin", root);
     PanelKit::Sound(root, "SFX_get_coin");
     Transform* win = PanelKit::Window(root);
-    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 760, 0}, 10);
+    // Just above this panel's ribbon: higher up it would cover the ribbon of the panel underneath.
+    panel->widCoinBurst = PanelKit::CoinCounter(win, {0, 540, 0}, 10);
     PanelKit::Card(win, 860, 860, {0, -40, 0});
     PanelKit::Ribbon(win, "@reward.title", 640, {0, 380, 0});
     PanelKit::Glow(win, 520, {0, 90, 0}, 1);

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,21 +9,35 @@
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
+#include "game/data/GameData.h"
 #include "screens/tutorial/PanelTutorial.h"
 
 using namespace Engine;
 
 namespace {
 
-struct Page {
-    const char* key;
-    std::vector<const char*> crates;  // crates of the picture, left to right
-    const char* hint;                 // the arrow or sign between or under them
+// A mark of a picture (an arrow or a sign) at its own place beside the crates, never on them.
+struct Mark {
+    const char* text;
+    float x, y;
 };
 
-UISprite* Crate(Transform* parent, const std::string& sprite, float x, int depth) {
-    UISprite* s = MenuKit::Sprite(parent, sprite, sprite, 150, 150, {x, 0, 0}, depth);
+struct Page {
+    const char* key;
+    std::vector<int> crates;  // levels of the picture's crates, left to right, 240 apart
+    std::vector<Mark> marks;
+};
+
+constexpr int kCrate = 150;
+
+// A crate as the board draws it: the picture of its level with the level's number on it.
+UISprite* Crate(Transform* parent, int level, float x, int depth) {
+    char sprite[16];
+    std::snprintf(sprite, sizeof sprite, "Crate_%03d", level);
+    UISprite* s = MenuKit::Sprite(parent, sprite, sprite, kCrate, kCrate, {x, 0, 0}, depth);
     s->atlas(Atlas::Find("Game"));
+    MenuKit::Label(s->transform(), "Level", GameData::ConvertLevelToLabel(level), 60, {0, 2, 0}, depth + 1,
+                   MenuKit::kLight, kCrate - 20, true);
     return s;
 }
 
@@ -35,10 +50,10 @@ GameObject* MenuTemplates::BuildTutorial() {
     w->localPosition({0, -420, 0});
     MenuKit::Header(w, "@tutorial.title", 720);
     const std::vector<Page> pages = {
-        {"@tutorial.move", {"Crate_001"}, "<      >"},
-        {"@tutorial.drop", {"Crate_001"}, "v"},
-        {"@tutorial.merge", {"Crate_001", "Crate_001", "Crate_002"}, "+        ="},
-        {"@tutorial.goal", {"Crate_006"}, ""},
+        {"@tutorial.move", {1}, {{"\u2190", -160, 0}, {"\u2192", 160, 0}}},
+        {"@tutorial.drop", {1}, {{"\u2193", 160, 0}}},
+        {"@tutorial.merge", {1, 1, 2}, {{"+", -120, 0}, {"=", 120, 0}}},
+        {"@tutorial.goal", {6}, {}},
     };
     for (size_t i = 0; i < pages.size(); ++i) {
         const Page& page = pages[i];
@@ -48,9 +63,10 @@ GameObject* MenuTemplates::BuildTutorial() {
         Transform* t = go->transform();
         GameObject* picture = GameObject::Create("Picture", t);
         picture->transform()->localPosition({0, 140, 0});
-        float x0 = -(static_cast<float>(page.crates.size()) - 1) * 100.0f;
-        for (size_t c = 0; c < page.crates.size(); ++c) Crate(picture->transform(), page.crates[c], x0 + c * 200.0f, 4);
-        if (*page.hint) MenuKit::Label(picture->transform(), "Hint", page.hint, 90, {0, -4, 0}, 5, MenuKit::kInk, 700, true);
+        float x0 = -(static_cast<float>(page.crates.size()) - 1) * 120.0f;
+        for (size_t c = 0; c < page.crates.size(); ++c) Crate(picture->transform(), page.crates[c], x0 + c * 240.0f, 4);
+        for (const Mark& m : page.marks)
+            MenuKit::Label(picture->transform(), "Hint", m.text, 90, {m.x, m.y - 4, 0}, 6, MenuKit::kInk, 100, true);
         MenuKit::Label(t, "Text", page.key, 46, {0, -40, 0}, 4, MenuKit::kInk, 780);
         for (size_t d = 0; d < pages.size(); ++d) {
             UISprite* dot = MenuKit::Sprite(t, "Dot" + std::to_string(d + 1), "Menu_dot", 28, 28,

@@ -28,6 +28,7 @@ std::unique_ptr<RenderBackend> MakeBackend(const DisplayOptions& o) {
     so.vsync = o.vsync;
     so.title = o.title;
     so.maxAspect = o.maxAspect;
+    so.minAspect = o.minAspect;
     so.fitScreen = o.fitScreen;
     so.requireDisplay = o.requireDisplay;
     return std::make_unique<SdlBackend>(so);

@@ -33,6 +33,7 @@ struct DisplayOptions {
     bool vsync = true;
     std::string title = "Merge Crates";
     float maxAspect = 0.0f;        // see SdlBackendOptions
+    float minAspect = 0.0f;        // see SdlBackendOptions
     bool fitScreen = false;
     bool requireDisplay = false;
 };

@@ -21,6 +21,7 @@ struct SdlBackend::Context {
     SDL_Renderer* renderer = nullptr;  // null once torn down: late texture releases then do nothing
     bool software = false;
     float maxAspect = 0.0f;
+    float minAspect = 0.0f;
     std::string rendererName;
     std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
     // Pixel layout of the textures made from images. The software renderer blends a texture whose
@@ -147,6 +148,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Conte
         headless = true;
     }
     ctx_->maxAspect = o.maxAspect > 0 ? o.maxAspect : 0.0f;
+    ctx_->minAspect = o.minAspect > 0 ? o.minAspect : 0.0f;
     int width = std::max(1, o.width), height = std::max(1, o.height);
     SDL_Rect usable{};
     if (o.fitScreen && !headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -208,10 +210,17 @@ std::string SdlBackend::name() const { return "sdl:" + ctx_->rendererName; }
 RectInt SdlBackend::contentRect() const {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(ctx_->window, &w, &h);
-    if (ctx_->maxAspect <= 0 || h <= 0 || static_cast<float>(w) <= ctx_->maxAspect * static_cast<float>(h))
-        return {0, 0, w, h};
-    int cw = std::max(1, static_cast<int>(std::lround(ctx_->maxAspect * static_cast<float>(h))));
-    return {(w - cw) / 2, 0, cw, h};
+    if (w <= 0 || h <= 0) return {0, 0, w, h};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    if (ctx_->maxAspect > 0 && fw > ctx_->maxAspect * fh) {
+        int cw = std::max(1, static_cast<int>(std::lround(ctx_->maxAspect * fh)));
+        return {(w - cw) / 2, 0, cw, h};
+    }
+    if (ctx_->minAspect > 0 && fw < ctx_->minAspect * fh) {
+        int ch = std::max(1, static_cast<int>(std::lround(fw / ctx_->minAspect)));
+        return {0, (h - ch) / 2, w, ch};
+    }
+    return {0, 0, w, h};
 }
 
 int SdlBackend::width() const { return contentRect().width; }
@@ -329,7 +338,7 @@ void SdlBackend::BeginFrame() {
     RenderBackend::BeginFrame();
     pendingClear_.reset();
     SDL_SetRenderTarget(ctx_->renderer, nullptr);
-    // The bars beside a narrower drawing area are black; the area itself is the cameras'.
+    // The bars beside or above a smaller drawing area are black; the area itself is the cameras'.
     SDL_RenderSetViewport(ctx_->renderer, nullptr);
     SDL_RenderSetClipRect(ctx_->renderer, nullptr);
     RectInt c = contentRect();

@@ -20,6 +20,9 @@ struct SdlBackendOptions {
     // When positive, the drawing area is at most this wide for its height (width / height): a
     // wider window shows it whole and centred, with black bars at the sides.
     float maxAspect = 0.0f;
+    // When positive, the drawing area is at least this wide for its height: a taller window
+    // shows it whole and centred, with black bars above and below.
+    float minAspect = 0.0f;
     // Scales the first window down, keeping its shape, until it fits the screen's usable area.
     bool fitScreen = false;
     // Refuses (RenderError) SDL's dummy and offscreen drivers unless SDL_VIDEODRIVER names them:
@@ -39,7 +42,7 @@ public:
 
     std::string name() const override;  // "sdl:<renderer name>"
     void BeginFrame() override;
-    // The drawing area (the whole window unless maxAspect leaves side bars).
+    // The drawing area (the whole window unless the aspect limits leave bars).
     int width() const override;
     int height() const override;
     // The drawing area in window pixels, y down.

@@ -21,6 +21,7 @@ void VacuumParticles::Init() {
     if (targetPos) MoveToTarget();
     if (!ps) ps = Engine::Ref<Engine::ParticleSystem>(gameObject()->GetComponent<Engine::ParticleSystem>());
     if (auto* p = ps.get()) p->simulationSpace = Engine::ParticleSimulationSpace::Local;
+    PlaceShape();
     isInited = true;
 }
 
@@ -47,6 +48,19 @@ void VacuumParticles::SetTarget(Engine::Transform* target) {
 
 void VacuumParticles::MoveToTarget() {
     if (Engine::Transform* t = targetPos.get()) transform()->position(t->position());
+    PlaceShape();
+}
+
+void VacuumParticles::PlaceShape() {
+    Engine::ParticleSystem* p = ps.get();
+    if (!p) return;
+    Vector3 across;
+    if (Engine::Transform* from = source.get()) {
+        Vector3 local = transform()->InverseTransformPoint(from->position());
+        across = {local.x, local.y, 0};
+    }
+    p->shape.position = Vector3(across.x, across.y, shapeZ);
+    p->shape.radius = shapeRad;
 }
 
 void VacuumParticles::SetBurstAmount(int amount) {
@@ -65,10 +79,7 @@ void VacuumParticles::LateUpdate() {
     if (!stepping_ || isFinished) return;
     Engine::ParticleSystem* p = ps.get();
     if (!p) return;
-    if (p->shape.position.z != shapeZ || p->shape.radius != shapeRad) {
-        p->shape.position = Vector3(0, 0, shapeZ);
-        p->shape.radius = shapeRad;
-    }
+    PlaceShape();
     p->startLifetime = arrivalLifetime();
 
     // All live particles are read and written back, so none beyond the counted ones is lost.

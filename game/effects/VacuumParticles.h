@@ -15,8 +15,8 @@ class Transform;
 }  // namespace Engine
 
 // Sucks the particles of its particle system into its own origin (placed on a target): they are
-// born on a disc shapeZ in front of it, fly home at suctionVel with a wobble that dies out on the
-// way, and each arrival is counted and reported.
+// born on a disc shapeZ in front of it (across from the source, when one is set), fly home at
+// suctionVel with a wobble that dies out on the way, and each arrival is counted and reported.
 class VacuumParticles : public Engine::Component {
 public:
     bool autoPlay = true;
@@ -30,6 +30,9 @@ public:
     Engine::Vector2 sinFrequency{1, 1};
     Engine::Vector2 sinMultiplier{1, 1};
     Engine::Ref<Engine::Transform> targetPos;
+    // Where the coins come from (the reward on a panel): their disc is centred across from it, so
+    // that on a flat screen they fly from there to the target. None: around the target.
+    Engine::Ref<Engine::Transform> source;
     bool isInited = false;
     Engine::Ref<Engine::ParticleSystem> ps;
     std::vector<Engine::Particle> particles;
@@ -68,6 +71,8 @@ public:
 
 private:
     void MoveToTarget();
+    // Puts the birth disc shapeZ in front, across from the source.
+    void PlaceShape();
     std::vector<Engine::Particle> scratch_;
     bool stepping_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/math/MathUtil.h"
+#include "core/scene/TransformExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -188,14 +189,31 @@ void GameEnvironment::SpawnVfxEffect(VfxEffectType type, Vector3 pos, int, std::
     else vfx->SetScale(1)->SetPos(pos)->DestroyAfter(-1);
 }
 
+namespace {
+
+// A message spawned under the screen's anchor takes the screen's layer, so that the screen's
+// camera draws it and finds where it goes.
+void TakeLayerOf(Engine::Component* fx, Engine::Transform* pivotMessage) {
+    if (fx && pivotMessage) Tavix::TransformExtension::SetLayer(fx->transform(), pivotMessage->gameObject()->layer());
+}
+
+}  // namespace
+
 void GameEnvironment::SpawnComboEffect(Engine::Transform* pivotMessage) {
+    // The anchor goes over the board's centre wherever the screen puts the board; the message's
+    // clip moves it from there.
+    if (Engine::Transform* centre = widPivotCenter.get(); centre && pivotMessage)
+        Tavix::WidgetUtil::SetPosition(pivotMessage, centre);
     auto* fx = PrefabPool::instance()->SpawnPrefab<VfxUIComboShow>(PrefabPool::PREFAB_VFX_UI_COMBO_SHOW, pivotMessage, 3);
-    if (fx) fx->Init();
+    if (!fx) return;
+    TakeLayerOf(fx, pivotMessage);
+    fx->Init();
 }
 
 void GameEnvironment::SpawnScoreEffect(Engine::Transform* pivotMessage, int amount, UnitBase* unit) {
     auto* fx = PrefabPool::instance()->SpawnPrefab<VfxUIScorePlus>(PrefabPool::PREFAB_VFX_UI_SCORE_PLUS, pivotMessage, 3);
     if (!fx) return;
+    TakeLayerOf(fx, pivotMessage);
     fx->Init(amount);
     if (unit) Tavix::WidgetUtil::SetPosition(fx->transform(), unit->transform());
 }

@@ -1,9 +1,10 @@
 #include "screens/attendance/PanelAttend.h"
 
-#include <algorithm>
-#include <cctype>
+#include <chrono>
 #include <exception>
+#include <optional>
 
+#include "core/time/TimeUtil.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PrefBatch.h"
 #include "engine/widgets/UIButton.h"
@@ -23,8 +24,14 @@ namespace {
 using Tavix::Achievement::AchieveControl;
 using Actions = AnalyticHelper::RewardActions;
 
-bool IsDayKey(const std::string& s) {
-    return s.size() == 8 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+// The day number of a "yyyyMMdd" key that names a real date.
+std::optional<int64_t> DayOf(const std::string& key) {
+    try {
+        auto t = Tavix::TimeUtil::GetDateTimeFromYYYYMMDD(key);
+        return std::chrono::floor<std::chrono::days>(t).time_since_epoch().count();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void Report(Actions action) { AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::ATTEND_ACTION, action); }
@@ -55,9 +62,13 @@ PanelAttend::PanelAttend() {
 }
 
 bool PanelAttend::IsDue(const std::string& lastVisit, const std::string& today) {
-    if (!IsDayKey(today)) return false;
-    // Same-length digit keys order like the dates they name.
-    return !IsDayKey(lastVisit) || today > lastVisit;
+    auto now = DayOf(today);
+    if (!now) return false;
+    auto last = DayOf(lastVisit);
+    // A saved key that is no date, or one further ahead than a time-zone step, was left by a
+    // clock set forward and put right: waiting for it would withhold the reward for days. A visit
+    // today or a day ahead (the clock set back a day) is already counted.
+    return !last || *last < *now || *last > *now + 1;
 }
 
 void PanelAttend::Init(int visitCount, const std::string& today) {

@@ -42,7 +42,8 @@ public:
     void OnClick_Close();
     void OnCompleteBuy(bool success);
 
-    // Whether a day is due: `today` lies after the last attended date (none yet: always).
+    // Whether a day is due: `today` is a date after the last attended one; a last date that is no
+    // date or lies more than a day ahead counts as none, and an invalid `today` is never due.
     static bool IsDue(const std::string& lastVisit, const std::string& today);
 
 private:

@@ -17,6 +17,10 @@ public:
     void Update() override;
     void UpdateState() override;
 
+    // How many steps the bar moves in: one per window pixel of its length (at most 200), so that
+    // every step the resting frame loop wakes for changes what the player sees.
+    float BarSteps() const;
+
 protected:
     void OnDataChanged() override;
 };

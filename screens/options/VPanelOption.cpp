@@ -45,9 +45,12 @@ void Preset(const Ref<Engine::UIToggle>& toggle, bool on) {
 
 void VPanelOption::OnAwake() {
     GameData* data = GameData::instance();
-    Preset(btnSFX, BoundBool("SETTING_USE_SFX", data->useSFX()));
-    Preset(btnBGM, BoundBool("SETTING_USE_BGM", data->useBGM()));
-    Preset(btnVIBRATE, BoundBool("SETTING_USE_VIBRATE", data->useVibrate()));
+    Preset(btnSFX, BoundBool(kSfxKey, data->useSFX()));
+    Preset(btnBGM, BoundBool(kBgmKey, data->useBGM()));
+    Preset(btnVIBRATE, BoundBool(kVibrateKey, data->useVibrate()));
+    // Another menu (the option menu over the pause menu) may change a setting while this one is
+    // open: the switches follow the stored values, not the ones they woke with.
+    ListenToSettings();
 
     auto* settings = Tavix::LanguageSettings::instance();
     languages = settings->GetLanguageCodes();
@@ -97,14 +100,67 @@ void VPanelOption::Report(AnalyticHelper::OptionActions action) const {
 
 void VPanelOption::OnClick_Close() { Close(); }
 
-void VPanelOption::OnClick_SFX() { GameData::instance()->ToggleSFX(); }
+// A tap stores what the switch now shows; should the two ever disagree, the switch wins rather
+// than the store flipping to the value the switch had before the tap.
+void VPanelOption::OnClick_SFX() {
+    GameData* data = GameData::instance();
+    if (Shown(btnSFX, data->useSFX()) != data->useSFX()) data->ToggleSFX();
+}
 
-void VPanelOption::OnClick_BGM() { GameData::instance()->ToggleBGM(); }
+void VPanelOption::OnClick_BGM() {
+    GameData* data = GameData::instance();
+    if (Shown(btnBGM, data->useBGM()) != data->useBGM()) data->ToggleBGM();
+}
 
 void VPanelOption::OnClick_VIBRATE() {
     GameData* data = GameData::instance();
+    bool was = data->useVibrate();
+    if (Shown(btnVIBRATE, was) == was) return;
     data->ToggleVIBRATE();
     if (data->useVibrate()) Tavix::VibrationControl::Vibrate(Tavix::VibrationStyle::SUCCESS);
+}
+
+bool VPanelOption::Shown(const Ref<Engine::UIToggle>& toggle, bool stored) {
+    // Called from the toggle's change list, so a missing toggle means a direct call: flip.
+    auto* t = toggle.get();
+    return t ? t->value() : !stored;
+}
+
+void VPanelOption::ListenToSettings() {
+    StopListeningToSettings();
+    GameData* data = GameData::instance();
+    const char* keys[] = {kSfxKey, kBgmKey, kVibrateKey};
+    for (size_t i = 0; i < settings_.size(); ++i) {
+        settings_[i] = data->GetData(keys[i]);
+        if (settings_[i]) settings_[i]->AddOnValueChanged(Tavix::ValueChangedDelegate(this, &VPanelOption::OnSettingChanged));
+    }
+}
+
+void VPanelOption::StopListeningToSettings() {
+    for (auto& provider : settings_) {
+        if (provider) provider->RemoveOnValueChanged(Tavix::ValueChangedDelegate(this, &VPanelOption::OnSettingChanged));
+        provider.reset();
+    }
+}
+
+void VPanelOption::OnSettingChanged(const Tavix::DataValue&, const Tavix::DataValue&) {
+    if (!gameObject() || isDestroyed()) {
+        StopListeningToSettings();
+        return;
+    }
+    // Quietly: showing a stored value must not store it again.
+    GameData* data = GameData::instance();
+    auto show = [](const Ref<Engine::UIToggle>& toggle, bool on) {
+        if (auto* t = toggle.get(); t && t->value() != on) t->Set(on, false);
+    };
+    show(btnSFX, BoundBool(kSfxKey, data->useSFX()));
+    show(btnBGM, BoundBool(kBgmKey, data->useBGM()));
+    show(btnVIBRATE, BoundBool(kVibrateKey, data->useVibrate()));
+}
+
+void VPanelOption::OnDestroy() {
+    StopListeningToSettings();
+    PanelBase::OnDestroy();
 }
 
 void VPanelOption::OnClick_Language() {

@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/analytics/AnalyticHelper.h"
 #include "screens/base/PanelBase.h"
+#include "ui/binding/IDataProvider.h"
 
 namespace Engine {
 class GameObject;
@@ -46,6 +49,7 @@ public:
 
     void OnAwake() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     virtual void OnClick_Close();
     void OnClick_SFX();
@@ -77,4 +81,18 @@ protected:
     void Report(AnalyticHelper::OptionActions action) const;
     void SetSwipeSensibility();
     void UpdateSocialButtons();
+
+private:
+    static constexpr const char* kSfxKey = "SETTING_USE_SFX";
+    static constexpr const char* kBgmKey = "SETTING_USE_BGM";
+    static constexpr const char* kVibrateKey = "SETTING_USE_VIBRATE";
+
+    // What a switch shows after a tap; a direct call without the switch means a flip.
+    static bool Shown(const Engine::Ref<Engine::UIToggle>& toggle, bool stored);
+    void ListenToSettings();
+    void StopListeningToSettings();
+    void OnSettingChanged(const Tavix::DataValue& now, const Tavix::DataValue& before);
+
+    // The sound, music and vibration values the switches follow.
+    std::array<std::shared_ptr<Tavix::IDataProvider>, 3> settings_;
 };

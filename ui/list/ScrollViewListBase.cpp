@@ -13,8 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UICenterOnChild.h"
+#include "engine/widgets/UIDragScrollView.h"
 #include "engine/widgets/UIPanel.h"
 #include "engine/widgets/UIScrollView.h"
+#include "engine/widgets/UIWidget.h"
 #include "runtime/tasks/Task.h"
 #include "runtime/tasks/TaskRoutine.h"
 #include "ui/list/UIWrapContentExtend.h"
@@ -141,6 +143,7 @@ void ScrollViewListBase::CreateItems() {
                     AfterItemsDestroyed();
                     break;
                 }
+                ForwardDrags(go);
                 const int index = static_cast<int>(p + k);
                 FormatArg arg(index);
                 go->name(CompositeFormat::Format("{0:00}", std::span<const FormatArg>(&arg, 1)));
@@ -164,6 +167,21 @@ void ScrollViewListBase::CreateItems() {
     wc->SortAlphabetically();
     if (IsAllItemInClipArea())
         if (auto* sv = scrollView.get()) sv->disableDragIfFits = true;
+}
+
+void ScrollViewListBase::ForwardDrags(Engine::GameObject* item) const {
+    Engine::UIScrollView* view = scrollView.get();
+    if (!view) return;
+    auto forward = [view](Engine::GameObject* go) {
+        auto* d = go->GetComponent<Engine::UIDragScrollView>();
+        if (!d) d = go->AddComponent<Engine::UIDragScrollView>();
+        d->scrollView = Engine::Ref<Engine::UIScrollView>(view);
+    };
+    // Touches go to the one widget hit and never on to its parents, so each target needs its own
+    // forwarder; the item's own rectangle (made a target by its forwarder) fills the gaps.
+    forward(item);
+    for (Engine::UIWidget* w : item->GetComponentsInChildren<Engine::UIWidget>(true))
+        if (w->raycastTarget && w->gameObject() != item) forward(w->gameObject());
 }
 
 void ScrollViewListBase::AfterItemsDestroyed() {

@@ -180,6 +180,8 @@ private:
     Engine::Vector2 ViewSize() const;
     Engine::Vector3 ScrollPos() const;
     void AfterItemsDestroyed();
+    // Lets every spot of an item that takes a touch drag the list and turn it with the wheel.
+    void ForwardDrags(Engine::GameObject* item) const;
 
     bool started_ = false;
     std::optional<std::vector<Engine::Ref<ScrollViewItemBase>>> itemList_;

@@ -292,6 +292,31 @@ TEST(SdlBackendHeadless, OpensAWindowWithTheSoftwareRenderer) {
     b.Present();
 }
 
+// The portrait area stays whole and centred: bars at the sides of a wider window, above and
+// below in a taller one.
+TEST(SdlBackendHeadless, AspectLimitsLeaveBlackBarsOnEitherAxis) {
+    struct Case {
+        int w, h;
+        RectInt content;
+    };
+    for (Case c : {Case{540, 960, {0, 0, 540, 960}}, Case{800, 960, {130, 0, 540, 960}},
+                   Case{540, 1200, {0, 120, 540, 960}}}) {
+        SdlBackendOptions o;
+        o.width = c.w;
+        o.height = c.h;
+        o.hidden = true;
+        o.maxAspect = o.minAspect = 540.0f / 960.0f;
+        SdlBackend b(o);
+        RectInt r = b.contentRect();
+        EXPECT_EQ(r.x, c.content.x) << c.w << "x" << c.h;
+        EXPECT_EQ(r.y, c.content.y) << c.w << "x" << c.h;
+        EXPECT_EQ(r.width, c.content.width) << c.w << "x" << c.h;
+        EXPECT_EQ(r.height, c.content.height) << c.w << "x" << c.h;
+        EXPECT_EQ(b.width(), 540);
+        EXPECT_EQ(b.height(), 960);
+    }
+}
+
 }  // namespace
 
 namespace {

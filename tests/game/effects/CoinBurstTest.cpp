@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/templates/EffectTemplates.h"
@@ -61,6 +62,22 @@ TEST_F(CoinBurst, EveryCoinArrivesAtTheTargetAndIsCountedOnce) {
     Run(0.1f);
     EXPECT_EQ(burst->ps->particleCount(), 0);
     EXPECT_EQ(finishes, 1);
+}
+
+// On a flat screen the coins are seen to fly from where the burst is placed (the reward on the
+// panel) to the target (the counter), not to gather out of a cloud around the counter.
+TEST_F(CoinBurst, CoinsStartAtTheBurstAndFlyToTheTarget) {
+    burst->Play(10);
+    Run(0.05f);
+    std::vector<Engine::Particle> coins(static_cast<size_t>(burst->ps->particleCount()));
+    ASSERT_GT(burst->ps->GetParticles(coins), 0);
+    Engine::Transform* vacuum = burst->vp->transform();
+    const Engine::Vector3 home = burst->transform()->position(), goal = target->position();
+    for (const Engine::Particle& q : coins) {
+        Engine::Vector3 w = vacuum->TransformPoint(q.position);
+        float fromHome = std::hypot(w.x - home.x, w.y - home.y), fromGoal = std::hypot(w.x - goal.x, w.y - goal.y);
+        EXPECT_LT(fromHome, fromGoal) << "a coin was born nearer the counter than the burst";
+    }
 }
 
 TEST_F(CoinBurst, CoinsArriveSpreadOverTheFlight) {

@@ -70,8 +70,8 @@ TEST_F(AttendTest, OneDayOfTheCyclePerNewDate) {
         {"20270101", 2, false, {200, 0, 0}, 1},  // the same date again: nothing
         {"20270102", 2, true, {200, 1, 0}, 2},   // the next date: day 2, one bomb
         {"20270105", 3, true, {500, 1, 0}, 3},   // days need not be consecutive
-        {"20270103", 4, false, {500, 1, 0}, 3},  // the clock moved back: nothing
-        {"20270104", 4, false, {500, 1, 0}, 3},  // still before the last visit
+        {"20270104", 4, false, {500, 1, 0}, 3},  // the clock moved back a day: nothing
+        {"20270105", 4, false, {500, 1, 0}, 3},  // and put right: the counted date again
         {"20270106", 4, true, {500, 1, 1}, 4},
     };
     for (const Step& s : steps) {
@@ -90,6 +90,43 @@ TEST_F(AttendTest, OneDayOfTheCyclePerNewDate) {
     }
     EXPECT_EQ(Visit(), "20270106");
     EXPECT_EQ(Counter(), 4);
+}
+
+TEST(AttendDates, ASavedDateThatIsNoDateOrLiesDaysAheadCountsAsNoVisit) {
+    struct Case {
+        const char* last;
+        const char* today;
+        bool due;
+    };
+    const Case cases[] = {
+        {"", "20270301", true},          // never visited
+        {"20270228", "20270301", true},  // yesterday, across a month end
+        {"20271231", "20280101", true},  // across a year end
+        {"20270301", "20270301", false}, // already today
+        {"20270302", "20270301", false}, // a day ahead: the clock set back a day
+        {"20270303", "20270301", true},  // two days ahead: a clock set forward and put right
+        {"20991231", "20270301", true},
+        {"20271399", "20270301", true},  // month 13
+        {"99999999", "20270301", true},
+        {"20270230", "20270301", true},  // 30 February
+        {"2027-3-1", "20270301", true},
+        {"", "20271399", false},         // no day to count
+        {"20270228", "2027-03-01", false},
+        {"20240228", "20240229", true},  // a leap day is a date
+        {"20240229", "20240228", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PanelAttend::IsDue(c.last, c.today), c.due) << c.last << " -> " << c.today;
+}
+
+// A date left far ahead by a clock set forward no longer withholds the day.
+TEST_F(AttendTest, ADateFarAheadGrantsTheDayAndIsReplacedByToday) {
+    Tavix::EncryptedPlayerPrefs::SetString(PanelAttend::KEY_VISIT, "20991231");
+    PanelAttend* p = Attend(1, "20270101");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->rewards, Constants::ATTEND_REWARDS().at(1));
+    Claim(p);
+    EXPECT_EQ(Now(), (Balance{200, 0, 0}));
+    EXPECT_EQ(Visit(), "20270101");
 }
 
 TEST_F(AttendTest, RowsShowTheWeekAndTheLastDayHasTwoRewards) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/UIWidget.h"
 #include "game/app/G.h"
 #include "game/settings/GameSettings.h"
 #include "screens/gameover/PanelGameOver.h"
@@ -43,6 +44,28 @@ TEST_F(GameOverTest, OffersFollowRevivesLeftAndTheNetwork) {
         EXPECT_TRUE(Shown(p->btnClose)) << at;
         nav->PopPanel(p);
         Run(0.2f);
+    }
+}
+
+// The board behind stays visible and dimmed: the shade catches touches but never takes the
+// button tints of hover or press.
+TEST_F(GameOverTest, TheBackdropKeepsItsShadeUnderHoverAndPress) {
+    auto* p = OpenAfter(0);
+    Engine::UIWidget* shade = p->backdropWidget.get();
+    Engine::UIButton* touch = p->backdropTouch.get();
+    ASSERT_TRUE(shade && touch);
+    const Engine::Color dim = shade->color();
+    ASSERT_LT(dim.a, 1.0f);
+    struct Step {
+        const char* what;
+        bool hover, press;
+    };
+    for (Step s : {Step{"hover", true, false}, Step{"press", true, true}, Step{"release", true, false},
+                   Step{"leave", false, false}}) {
+        touch->OnHover(s.hover);
+        touch->OnPress(s.press);
+        Run(0.5f);
+        EXPECT_EQ(shade->color(), dim) << s.what;
     }
 }
 

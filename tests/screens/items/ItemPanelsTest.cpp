@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/environment/GameEnvironment.h"
+#include "engine/widgets/UICamera.h"
 #include "engine/widgets/UIProgressBar.h"
 #include "engine/widgets/UIWidget.h"
 #include "game/model/GameModel.h"
@@ -289,6 +290,31 @@ TEST_F(ItemPanels, TimerBarHoldsStillBetweenStepsAndWakesTheLoopForTheNext) {
     EXPECT_LE(wait, 0.9 + 1e-3);
     Run(1.0f);
     EXPECT_GT(w->barTimer->value(), shown);
+}
+
+// Under a panel the play screen rests: the refill bar wakes the loop only for steps the player
+// can see, one window pixel of its length or more.
+TEST_F(ItemPanels, TheTimerBarWakesTheLoopOnlyForStepsOfAPixelOrMore) {
+    auto* cam = Engine::GameObject::Create("UICamera")->AddComponent<Engine::UICamera>();
+    cam->screenSize({540, 960});
+    Own(ProductItemType::levelUp, 0);
+    auto* w = LevelUpTimer();
+    ASSERT_NE(w, nullptr);
+    Frame();
+    auto corners = w->barTimer->backgroundWidget->worldCorners();
+    const float pixels = cam->WorldToScreen(corners[2]).x - cam->WorldToScreen(corners[0]).x;
+    ASSERT_GT(pixels, 10.0f);
+    ASSERT_LT(pixels, 200.0f) << "a bar this long shows no change for a step of 1/200";
+    // From just after a step, each wait is one whole step.
+    Run(1.0f);
+    Run(static_cast<float>(Engine::World::Get().SecondsUntilNeeded()) + 0.05f);
+    for (int i = 0; i < 3; ++i) {
+        float before = w->barTimer->value();
+        double wait = Engine::World::Get().SecondsUntilNeeded();
+        EXPECT_GE(wait, w->duration / pixels * 0.9) << "woken for less than a pixel";
+        Run(static_cast<float>(wait) + 0.05f);
+        EXPECT_GE((w->barTimer->value() - before) * pixels, 0.999f) << "a wake that moved the bar by less than a pixel";
+    }
 }
 
 TEST_F(ItemPanels, OfferButtonOpensTheOfferOnlyWhenItemsMayBeUsedAndABoughtItemIsUsedAtOnce) {

@@ -55,14 +55,15 @@ struct SwitchCase {
     const char* storeKey;
 };
 
+const SwitchCase kSwitches[] = {
+    {"sound", &VPanelOption::btnSFX, &GameData::useSFX, "SETTING_USE_SFX", GameData::KEY_USE_SFX},
+    {"music", &VPanelOption::btnBGM, &GameData::useBGM, "SETTING_USE_BGM", GameData::KEY_USE_BGM},
+    {"vibration", &VPanelOption::btnVIBRATE, &GameData::useVibrate, "SETTING_USE_VIBRATE", GameData::KEY_USE_VIBRATE},
+};
+
 TEST_F(OptionMenu, EachSwitchShowsTheSettingFlipsItOncePerTapAndHoldsAfterARestart) {
-    const SwitchCase cases[] = {
-        {"sound", &VPanelOption::btnSFX, &GameData::useSFX, "SETTING_USE_SFX", GameData::KEY_USE_SFX},
-        {"music", &VPanelOption::btnBGM, &GameData::useBGM, "SETTING_USE_BGM", GameData::KEY_USE_BGM},
-        {"vibration", &VPanelOption::btnVIBRATE, &GameData::useVibrate, "SETTING_USE_VIBRATE", GameData::KEY_USE_VIBRATE},
-    };
     GameData* data = GameData::instance();
-    for (const auto& c : cases) {
+    for (const auto& c : kSwitches) {
         SCOPED_TRACE(c.name);
         bool before = (data->*c.get)();
         auto* pause = Open<PanelPause>("pause");
@@ -86,6 +87,26 @@ TEST_F(OptionMenu, EachSwitchShowsTheSettingFlipsItOncePerTapAndHoldsAfterAResta
         EXPECT_TRUE(Engine::PrefStore::Current().HasKey(c.storeKey));
         nav->PopPanel();
         Frame();
+    }
+}
+
+TEST_F(OptionMenu, PauseSwitchesFollowAChangeMadeInTheOptionMenuOverThem) {
+    GameData* data = GameData::instance();
+    auto* pause = Open<PanelPause>("pause");
+    for (const auto& c : kSwitches) {
+        SCOPED_TRACE(c.name);
+        bool before = (data->*c.get)();
+        auto* option = Open<PanelOption>("option");
+        (option->*c.toggle)->OnClick();
+        ASSERT_EQ((data->*c.get)(), !before);
+        nav->PopPanel();
+        Run(0.5f);
+        Engine::UIToggle* t = (pause->*c.toggle).get();
+        EXPECT_EQ(t->value(), !before) << "the pause switch kept the state it woke with";
+        // A tap stores the opposite of what the switch shows.
+        t->OnClick();
+        EXPECT_EQ(t->value(), before);
+        EXPECT_EQ((data->*c.get)(), before);
     }
 }
 

@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "MetaWorld.h"
+#include "engine/core/Transform.h"
 #include "engine/widgets/UIButton.h"
+#include "engine/widgets/UICamera.h"
+#include "engine/widgets/UIInputEvent.h"
+#include "engine/widgets/UIScrollView.h"
 #include "engine/widgets/UITexture.h"
 #include "game/settings/Constants.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
@@ -175,6 +179,69 @@ TEST_F(ShopTest, ListOpensOnTheRowOfTheSelectedChef) {
     ASSERT_EQ(rows->size(), 5u);
     EXPECT_EQ(std::dynamic_pointer_cast<ShopChefItem::Data>(rows->at(2))->columns, (std::vector<int>{6, 7, 8}));
     EXPECT_EQ(std::dynamic_pointer_cast<ShopChefItem::Data>(rows->at(4))->columns, (std::vector<int>{12, 13, 14}));
+}
+
+// The pointer as the platform hands it to the UI camera, over a 1080 x 1920 window.
+class ShopPointer : public ShopTest {
+protected:
+    using Ev = Engine::UIInputEvent;
+    void SetUp() override {
+        ShopTest::SetUp();
+        Engine::UICamera::ResetInput();
+        cam = Engine::GameObject::Create("UICamera")->AddComponent<Engine::UICamera>();
+        cam->screenSize({1080, 1920});
+    }
+    void TearDown() override {
+        Engine::UICamera::ResetInput();
+        ShopTest::TearDown();
+    }
+    Engine::Vector2 Pixel(Engine::Vector3 world) const { return cam->WorldToScreen(world); }
+    // A mouse drag from one pixel to another in small steps, a frame each.
+    void DragMouse(Engine::Vector2 from, Engine::Vector2 to) {
+        Engine::UICamera::ProcessEvent(Ev::Down(Ev::Source::Mouse, 0, from));
+        Frame();
+        for (int i = 1; i <= 12; ++i) {
+            Engine::UICamera::ProcessEvent(Ev::Move(Ev::Source::Mouse, 0, from + (to - from) * (i / 12.0f)));
+            Frame();
+        }
+        Engine::UICamera::ProcessEvent(Ev::Up(Ev::Source::Mouse, 0, to));
+        Frame();
+    }
+    void Wheel(Engine::Vector2 at, float steps) {
+        Ev e;
+        e.type = Ev::Type::Scroll;
+        e.position = at;
+        e.scroll = steps;
+        Engine::UICamera::ProcessEvent(e);
+        Frame();
+    }
+    Engine::UICamera* cam = nullptr;
+};
+
+// Chefs below the first rows are reached by dragging the list (on a chef's button or between
+// them) and by the wheel; a drag that starts on a chef does not choose it.
+TEST_F(ShopPointer, TheChefListScrollsByDragAndByTheWheel) {
+    data()->AddChef(1);
+    PanelShop* shop = OpenShop();
+    Engine::UIScrollView* view = shop->scrollView->scrollView.get();
+    ASSERT_NE(view, nullptr);
+    ShopChefItemCol* cell = CellOf(shop, 1);
+    ASSERT_NE(cell, nullptr);
+    const float top = view->transform()->localPosition().y;
+    Engine::Vector3 on = cell->btnAction->transform()->position();
+    Engine::Vector3 up = view->transform()->TransformDirection({0, 500, 0});
+    DragMouse(Pixel(on), Pixel(on + up));
+    Run(1.0f);
+    const float dragged = view->transform()->localPosition().y;
+    EXPECT_GT(dragged, top + 200) << "the drag moved the list";
+    EXPECT_EQ(data()->GetSelectedChef(), 0) << "the drag chose the chef it started on";
+    EXPECT_NE(CellOf(shop, 14), nullptr) << "the last row came into view";
+
+    // The wheel turned away from the player moves back up the list.
+    Engine::Vector2 middle = Pixel(view->transform()->position());
+    Wheel(middle, 3.0f);
+    Run(1.0f);
+    EXPECT_LT(view->transform()->localPosition().y, dragged - 50) << "the wheel moved the list back";
 }
 
 TEST_F(ShopTest, TapsOnCellsAndTheNewMark) {
