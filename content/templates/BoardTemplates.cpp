@@ -150,7 +150,7 @@ void BuildOverlay(Transform* parent, GameEnvironment* env) {
     // The word is a label over the plain panel, so it reads in the player's language.
     TextRenderer* full = TemplateKit::Label(go->transform(), "Full", 1, kFullInk, std::nullopt, {0, 0.05f, 0});
     full->fontSize = 0.62f;
-    full->gameObject()->AddComponent<LocalizedText>()->key = "@gameover.full";
+    full->gameObject()->AddComponent<LocalizedText>()->key("@gameover.full");
     env->overlay = Ref<Transform>(go->transform());
     go->SetActive(false);
 }

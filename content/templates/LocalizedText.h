@@ -5,11 +5,15 @@
 #include "engine/widgets/LocalizationListener.h"
 
 // Keeps the world text on its object in the chosen language: the text of a language-pack key,
-// shown when the object wakes and again whenever the language changes.
+// shown as soon as the key is set and again whenever the language changes.
 class LocalizedText : public Engine::Component, public Engine::LocalizationListener {
 public:
-    std::string key;
+    const std::string& key() const { return key_; }
+    // Shows the key's text at once: a template may set it while its object is already awake.
+    void key(const std::string& k);
 
-    void Awake() override;
     void OnLocalize() override;
+
+private:
+    std::string key_;
 };

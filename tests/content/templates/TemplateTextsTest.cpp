@@ -105,8 +105,8 @@ protected:
             }
         }
         for (auto* t : root->GetComponentsInChildren<Engine::TextRenderer>(true)) {
-            if (auto* loc = t->GetComponent<LocalizedText>(); loc && !loc->key.empty()) {
-                if (std::string why = KeyFault(loc->key); !why.empty()) add(t, loc->key, why);
+            if (auto* loc = t->GetComponent<LocalizedText>(); loc && !loc->key().empty()) {
+                if (std::string why = KeyFault(loc->key()); !why.empty()) add(t, loc->key(), why);
             } else if (HasWord(t->text)) {
                 add(t, t->text, "words outside the pack");
             }
@@ -133,13 +133,16 @@ TEST_F(TemplateTexts, EveryTemplateShowsOnlyTextsOfThePack) {
     }
 }
 
-// The board's "full" notice is world text: it follows the language like the panels' labels.
+// The board's "full" notice is world text: it is written in the language in force when the board
+// is built, and follows every later change like the panels' labels.
 TEST_F(TemplateTexts, TheBoardsFullNoticeFollowsTheLanguage) {
+    Tavix::LanguageSettings::instance()->SetLanguageCode("es");
     Engine::GameObject* board = Engine::Resources::Load<Engine::Prefab>(BoardTemplates::kBoardScene)->Instantiate(nullptr);
     auto notices = board->GetComponentsInChildren<LocalizedText>(true);
     ASSERT_EQ(notices.size(), 1u);
     auto* text = notices[0]->GetComponent<Engine::TextRenderer>();
-    for (auto [code, shown] : {std::pair{"es", "¡Lleno!"}, std::pair{"de", "Voll!"}, std::pair{"en", "Full!"}}) {
+    EXPECT_EQ(text->text, "¡Lleno!");
+    for (auto [code, shown] : {std::pair{"de", "Voll!"}, std::pair{"en", "Full!"}}) {
         Tavix::LanguageSettings::instance()->SetLanguageCode(code);
         EXPECT_EQ(text->text, shown) << code;
     }
