@@ -343,10 +343,16 @@ bool GameData::HasItem(ProductItemType type) const {
 }
 
 bool GameData::IncrCoin(int amount, bool addToQueue) {
+    const int32_t coinBefore = coin_->Get(), queueBefore = coinQueue_->Get();
     Engine::PrefBatch batch;  // the balance with the check value
     if (!IncrBalance(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN", amount, addToQueue)) return false;
     if (!addToQueue) UpdateSecret();
-    return true;
+    if (batch.Commit()) return true;
+    // The store kept neither write: the balance the player sees goes back with it.
+    coin_->Reset(coinBefore);
+    coinQueue_->Reset(queueBefore);
+    if (!addToQueue) Publish("COIN", coin_->Get());
+    return false;
 }
 
 bool GameData::IncrItemBomb(int amount, bool addToQueue) {
