@@ -608,6 +608,7 @@ void GameData::ResetInGameData() {
 }
 
 void GameData::SetUserLevel(int level, int total, int count) {
+    Engine::PrefBatch batch;  // a new level with its count: never a level-up twice after a kill
     inGameUserLevel_->Reset(level);
     Publish("USER_LEVEL_CURR", level);
     Publish("USER_LEVEL_NEXT", inGameUserLevelNext_->Reset(SaturatedAdd(level, 1)));

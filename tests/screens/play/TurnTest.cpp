@@ -27,12 +27,12 @@ protected:
             sum += Prefs::GetInt(key, 0);
         return sum;
     }
-    // Whether the stored running game holds a chest.
-    bool SavedChest() {
+    // Whether the stored running game holds a piece of that kind.
+    bool SavedPiece(UnitType type) {
         const std::string text = GameData::instance()->GetGameData();
         if (text.empty()) return false;
         SavedGame g = SavedGame::Read(text, env->grid());
-        return std::any_of(g.units.begin(), g.units.end(), [](const UnitData& d) { return d.type == UnitType::Chest; });
+        return std::any_of(g.units.begin(), g.units.end(), [type](const UnitData& d) { return d.type == type; });
     }
 };
 
@@ -116,7 +116,7 @@ TEST_F(Turn, AChestsRewardIsQueuedByTheSaveThatDropsTheChestAndItsPanelGrantsNot
     RunTurn();
     Run(0.6f);
     EXPECT_EQ(Board(), Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . 2 . ."}));
-    EXPECT_FALSE(SavedChest());
+    EXPECT_FALSE(SavedPiece(UnitType::Chest));
     const int queued = Queued();
     EXPECT_GT(queued, before);
     ASSERT_EQ(game->panelQueue.size(), 1u) << "no navigator here, so the opener waits in the queue";
@@ -124,31 +124,39 @@ TEST_F(Turn, AChestsRewardIsQueuedByTheSaveThatDropsTheChestAndItsPanelGrantsNot
     EXPECT_EQ(Queued(), queued);
 }
 
-// A kill after any of the turn's store writes: the next start finds the chest on the saved board
-// and no reward, or the reward queued and no chest; never both, never neither.
-TEST_F(Turn, AKillDuringAChestTurnKeepsTheChestOrItsRewardNeverBothOrNeither) {
-    auto disk = std::make_shared<Engine::PrefMap>();
-    for (int cut = 0;; ++cut) {
-        SCOPED_TRACE("cut after " + std::to_string(cut));
-        *disk = {};
-        auto b = std::make_unique<CutBackend>(disk);
-        CutBackend* backend = b.get();
-        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(std::move(b)));
-        GameData::instance()->Init();
-        game->RemoveUnits(-1);
-        game->panelQueue.clear();
-        SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .", "3 . h . ."}));
-        game->SaveGameStatus();
-        ASSERT_TRUE(SavedChest());
-        const int before = Queued();
-        backend->limit = backend->transactions + cut;
-        Land(UnitData(UnitType::Block, 2), 2);
-        RunTurn();
-        Run(0.6f);
-        const bool cutShort = backend->transactions == backend->limit;
-        Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(nullptr, *disk));
-        EXPECT_NE(SavedChest(), Queued() > before);
-        if (!cutShort) break;
+// A kill after any of the turn's store writes: the next start finds the collected coin or chest
+// on the saved board and not what it pays, or what it pays and not the piece; never both, never
+// neither.
+TEST_F(Turn, AKillDuringACollectingTurnKeepsThePieceOrWhatItPaysNeverBothOrNeither) {
+    struct Case {
+        const char* piece;
+        UnitType type;
+    };
+    for (const Case& c : {Case{"h", UnitType::Chest}, Case{"c3", UnitType::Coin}}) {
+        auto disk = std::make_shared<Engine::PrefMap>();
+        for (int cut = 0;; ++cut) {
+            SCOPED_TRACE(std::string(c.piece) + ", cut after " + std::to_string(cut));
+            *disk = {};
+            auto b = std::make_unique<CutBackend>(disk);
+            CutBackend* backend = b.get();
+            Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(std::move(b)));
+            GameData::instance()->Init();
+            game->RemoveUnits(-1);
+            game->panelQueue.clear();
+            SetBoard(Rows({". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "1 . . . .",
+                           (std::string("3 . ") + c.piece + " . .").c_str()}));
+            game->SaveGameStatus();
+            ASSERT_TRUE(SavedPiece(c.type));
+            const int before = Queued();
+            backend->limit = backend->transactions + cut;
+            Land(UnitData(UnitType::Block, 2), 2);
+            RunTurn();
+            Run(0.6f);
+            const bool cutShort = backend->transactions == backend->limit;
+            Engine::PrefStore::SetCurrent(std::make_unique<Engine::PrefStore>(nullptr, *disk));
+            EXPECT_NE(SavedPiece(c.type), Queued() > before);
+            if (!cutShort) break;
+        }
     }
     Engine::PrefStore::SetCurrent(Engine::PrefStore::InMemory());
     GameData::instance()->Init();

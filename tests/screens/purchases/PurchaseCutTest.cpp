@@ -58,7 +58,7 @@ protected:
     }
 
     // What the player has at a start over `disk`: balances with their queues (a start applies
-    // them), chefs, best score, draws, the day of the last visit, a bought skip and the run.
+    // them), chefs, user level, best score, draws, the day of the last visit, a bought skip and the run.
     std::string Seen(const Engine::PrefMap& disk) {
         Engine::LogCapture log;
         StartOn(disk);
@@ -71,6 +71,7 @@ protected:
         for (int c : d.GetChefs()) s += " " + std::to_string(c);
         s += " new";
         for (int c : d.GetNewChefs()) s += " " + std::to_string(c);
+        s += " level " + std::to_string(d.GetUserLevel()) + "/" + std::to_string(d.GetMergeCount());
         s += " best " + std::to_string(d.GetScoreBest()) + " draws " + std::to_string(Draws()) + " visit " +
              Tavix::EncryptedPlayerPrefs::GetString(PanelAttend::KEY_VISIT, "") + " skip " +
              std::to_string(d.GetPendingSkip()) + " run " + d.GetGameData();
@@ -241,6 +242,12 @@ TEST_F(PurchaseCut, RewardsBoughtWithAVideoAreKeptWithWhatTheVideoRecords) {
                Run(1.0f);
            },
            [](GameData& d) { return d.GetItemBomb() == 1; }});
+}
+
+TEST_F(PurchaseCut, AUserLevelUpKeepsItsLevelAndItsNewCountTogether) {
+    Check({"user level-up", [](GameData& d) { d.SetUserLevel(3, 10, 10); }, nullptr,
+           [] { GameData::instance()->IncrUserLevel(12); },
+           [](GameData& d) { return d.GetUserLevel() == 4 && d.GetMergeCount() == 0; }});
 }
 
 TEST_F(PurchaseCut, AnAchievementsChefIsKeptWithTheEndOfTheRun) {
