@@ -123,6 +123,9 @@ int main(int argc, char** argv) {
     // raises this bound after the first big free and then keeps every freed block in its heap, so
     // resident memory would climb by a step at the first panels that need one and stay there.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Every thread that allocates (the art drawn on a first start, the cache writer, sound and
+    // the service back-ends) would otherwise get an arena of its own, whose freed pages stay.
+    mallopt(M_ARENA_MAX, 2);
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);

@@ -85,6 +85,7 @@ BENCHMARK(BM_FrameWhileFalling)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the game sets it
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the game sets them
+    mallopt(M_ARENA_MAX, 2);
     return BenchSdl::RunHeadless(argc, argv);
 }

@@ -150,6 +150,7 @@ BENCHMARK(BM_PlaySession)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the game sets it, so its memory is measured as it runs
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the game sets them, so its memory is measured as it runs
+    mallopt(M_ARENA_MAX, 2);
     return BenchSdl::RunHeadless(argc, argv);
 }

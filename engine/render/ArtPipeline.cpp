@@ -123,7 +123,6 @@ public:
         static CacheWriter w;
         return w;
     }
-    // A job without a picture opens the drawing libraries instead.
     void Add(Job job) {
         std::lock_guard lock(mutex_);
         ++jobs_;
@@ -132,7 +131,7 @@ public:
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         wake_.notify_all();
     }
-    // Returns once no write of the picture (or, with an empty path, no job at all) is left.
+    // Returns once no write of the picture (or, with an empty path, of any) is left.
     void Wait(const fs::path& png) {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [&] { return png.empty() ? jobs_ == 0 : !pending_.contains(png); });
@@ -158,10 +157,7 @@ private:
                 job = std::move(queue_.front());
                 queue_.pop_front();
             }
-            if (job.png.empty())
-                Svg::Preload();
-            else
-                Write(job);
+            Write(job);
             {
                 std::lock_guard lock(mutex_);
                 pending_.erase(pending_.find(job.png));
@@ -390,10 +386,6 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
 void ArtPipeline::Defer(const ArtOptions& o) {
     std::error_code ec;
     if (!fs::is_directory(o.sourceDir, ec)) throw RenderError("No art folder at " + o.sourceDir.string());
-    // No cache yet (a first start): the art will be drawn, so the libraries that draw it are
-    // opened beside the start-up work instead of in front of the first frame.
-    if (o.writeInBackground && !o.cacheDir.empty() && !fs::is_directory(o.cacheDir, ec))
-        CacheWriter::Get().Add({});
     Resources::AddLoader([o](const std::string& path) -> std::shared_ptr<Asset> {
         static const std::string prefix = "Atlases/";
         if (path.rfind(prefix, 0) != 0) return nullptr;

@@ -20,8 +20,7 @@ struct ArtOptions {
     int padding = 2;
     int maxAtlasSize = 4096;
     // Cache entries are written on a thread of their own (encoding a page takes longer than
-    // drawing it), and with no cache yet Defer opens the drawing libraries there: a first start
-    // need not wait for either before its first frame.
+    // drawing it): a first start need not wait for them.
     bool writeInBackground = false;
 };
 
@@ -43,8 +42,8 @@ public:
     // Registers a loader instead: each atlas is made (or read from the cache) on its first
     // Atlas::Find, so start-up pays only for the art the first screen shows.
     static void Defer(const ArtOptions& options);
-    // Returns once every cache write (and library load) begun in the background so far is done
-    // (the display waits for them when it closes).
+    // Returns once every cache write begun in the background so far is done (the display waits
+    // for them when it closes).
     static void FinishCacheWrites();
     // One atlas folder.
     static std::shared_ptr<Atlas> LoadAtlas(const std::filesystem::path& folder, const ArtOptions& options,

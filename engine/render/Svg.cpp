@@ -108,15 +108,6 @@ Image Svg::Rasterise(std::span<const uint8_t> svg, float scale) {
     return out;
 }
 
-bool Svg::Preload() {
-    try {
-        Api();
-        return true;
-    } catch (const RenderError&) {
-        return false;
-    }
-}
-
 Image Svg::RasteriseFile(const std::filesystem::path& path, float scale) {
     std::ifstream f(path, std::ios::binary);
     if (!f) throw RenderError("Cannot open " + path.string());

@@ -14,9 +14,6 @@ public:
     Svg() = delete;
     static Image Rasterise(std::span<const uint8_t> svg, float scale);
     static Image RasteriseFile(const std::filesystem::path& path, float scale);
-    // Opens librsvg and cairo now (any thread), so a first rasterisation does not wait for it.
-    // Answers whether they could be opened.
-    static bool Preload();
 };
 
 }  // namespace Engine

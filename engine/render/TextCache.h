@@ -33,9 +33,7 @@ struct TextStyle {
 // bounds the cache.
 class TextCache {
 public:
-    // A game in play fills half a megabyte within its first minute (scores, coin counts and
-    // popping numbers); a larger budget only went on filling for ten minutes.
-    static constexpr size_t kDefaultByteBudget = size_t{1} << 19;
+    static constexpr size_t kDefaultByteBudget = size_t{1} << 20;
 
     explicit TextCache(size_t capacity = 512, size_t byteBudget = kDefaultByteBudget)
         : capacity_(capacity), byteBudget_(byteBudget) {}
