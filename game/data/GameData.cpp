@@ -321,7 +321,7 @@ bool GameData::IncrBalance(SafeInt& balance, SafeInt& queue, const char* key, co
     if (!StoreBalance(key, balanceNow, queueKey, queueNow)) return false;
     balance.Reset(balanceNow);
     queue.Reset(queueNow);
-    if (!addToQueue) Publish(bindKey, balance.Get());
+    if (!addToQueue && balanceChangeDepth_ == 0) Publish(bindKey, balance.Get());
     return true;
 }
 
@@ -333,7 +333,7 @@ void GameData::ApplyQueue(SafeInt& balance, SafeInt& queue, const char* key, con
     if (!StoreBalance(key, balanceNow, queueKey, 0)) return;
     balance.Reset(balanceNow);
     queue.Reset(0);
-    Publish(bindKey, balance.Get());
+    if (balanceChangeDepth_ == 0) Publish(bindKey, balance.Get());
 }
 
 bool GameData::HasItem(ProductItemType type) const {
@@ -342,17 +342,46 @@ bool GameData::HasItem(ProductItemType type) const {
     return false;
 }
 
+bool GameData::ChangeBalances(const std::function<bool()>& change) {
+    struct Held {
+        Tavix::SafeInt& balance;
+        Tavix::SafeInt& queue;
+        const char* bindKey;
+        int32_t balanceBefore, queueBefore;
+    };
+    Held held[] = {{*coin_, *coinQueue_, "COIN", coin_->Get(), coinQueue_->Get()},
+                   {*itemBomb_, *itemBombQueue_, "ITEM_BOMB", itemBomb_->Get(), itemBombQueue_->Get()},
+                   {*itemLevelUp_, *itemLevelUpQueue_, "ITEM_LEVEL_UP", itemLevelUp_->Get(), itemLevelUpQueue_->Get()}};
+    Engine::PrefBatch batch;
+    ++balanceChangeDepth_;
+    bool done = false;
+    try {
+        done = change();
+    } catch (...) {
+        --balanceChangeDepth_;
+        throw;
+    }
+    --balanceChangeDepth_;
+    const bool kept = batch.Commit();
+    for (Held& h : held) {
+        if (!kept) {
+            // The store rolled its entries back, check value included: the values in memory follow.
+            h.queue.Reset(h.queueBefore);
+            h.balance.Reset(h.balanceBefore);
+        } else if (balanceChangeDepth_ == 0 && h.balance.Get() != h.balanceBefore) {
+            // Shown only once kept, so a refused change never flickers on the counters.
+            Publish(h.bindKey, h.balance.Get());
+        }
+    }
+    return kept && done;
+}
+
 bool GameData::IncrCoin(int amount, bool addToQueue) {
-    const int32_t coinBefore = coin_->Get(), queueBefore = coinQueue_->Get();
-    Engine::PrefBatch batch;  // the balance with the check value
-    if (!IncrBalance(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN", amount, addToQueue)) return false;
-    if (!addToQueue) UpdateSecret();
-    if (batch.Commit()) return true;
-    // The store kept neither write: the balance the player sees goes back with it.
-    coin_->Reset(coinBefore);
-    coinQueue_->Reset(queueBefore);
-    if (!addToQueue) Publish("COIN", coin_->Get());
-    return false;
+    return ChangeBalances([&] {  // the balance with the check value
+        if (!IncrBalance(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN", amount, addToQueue)) return false;
+        if (!addToQueue) UpdateSecret();
+        return true;
+    });
 }
 
 bool GameData::IncrItemBomb(int amount, bool addToQueue) {
@@ -381,9 +410,11 @@ bool GameData::UseItem(ProductItemType type) {
 }
 
 void GameData::ApplyRewardQueue() {
-    Engine::PrefBatch batch;
-    ApplyItemQueue();
-    ApplyMoneyQueue();
+    ChangeBalances([this] {
+        ApplyItemQueue();
+        ApplyMoneyQueue();
+        return true;
+    });
 }
 
 void GameData::ApplyItemQueue() {
@@ -393,9 +424,11 @@ void GameData::ApplyItemQueue() {
 
 void GameData::ApplyMoneyQueue() {
     if (coinQueue_->Get() <= 0) return;
-    Engine::PrefBatch batch;
-    ApplyQueue(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN");
-    UpdateSecret();
+    ChangeBalances([this] {
+        ApplyQueue(*coin_, *coinQueue_, KEY_COIN, KEY_COIN_QUEUE, "COIN");
+        UpdateSecret();
+        return true;
+    });
 }
 
 bool GameData::CanBuy(const Money& price) const {

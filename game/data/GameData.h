@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -236,6 +237,10 @@ private:
     void Publish(const std::string& key, T value);
     // Stores a balance and its queue together, each with its check value, in one transaction.
     bool StoreBalance(const char* key, int value, const char* queueKey, int queue);
+    // Runs a change of coins or items in one batch; when the store keeps none of it, the
+    // balances and queues the player sees go back as they were. Answers change's answer, or
+    // false when the store refused the batch.
+    bool ChangeBalances(const std::function<bool()>& change);
     bool IncrBalance(Tavix::SafeInt& balance, Tavix::SafeInt& queue, const char* key, const char* queueKey,
                      const char* bindKey, int amount, bool addToQueue);
     void ApplyQueue(Tavix::SafeInt& balance, Tavix::SafeInt& queue, const char* key, const char* queueKey,
@@ -250,6 +255,7 @@ private:
     std::unique_ptr<Tavix::SafeBool> useSFX_, useBGM_, useVIBRATE_;
     std::unique_ptr<Tavix::SafeInt> interstitialFailureCount_;
     std::unique_ptr<Tavix::SafeInt> coin_, coinQueue_;
+    int balanceChangeDepth_ = 0;  // inside ChangeBalances: counters are published once kept
     std::unique_ptr<Tavix::SafeInt> itemBomb_, itemLevelUp_, itemBombQueue_, itemLevelUpQueue_;
     std::vector<int> chefs;
     std::unique_ptr<Tavix::SafeInt> selectedChef_;
