@@ -16,6 +16,9 @@ GameObject* MenuTemplates::BuildResume() {
     screen->alpha(0.55f);
     screen->raycastTarget = true;
     p->btnClose = Ref<UIButton>(screen->gameObject()->AddComponent<UIButton>());
+    // The notice's own frame is part of "anywhere": it lets the tap through to the screen.
+    if (Transform* frame = w->Find("Frame"))
+        if (auto* sprite = frame->gameObject()->GetComponent<UISprite>()) sprite->raycastTarget = false;
     MenuKit::Header(w, "@resume.title", 440);
     MenuKit::Label(w, "Message", "@resume.tap", 48, {0, -30, 0}, 4, MenuKit::kInk, 640);
     return root;

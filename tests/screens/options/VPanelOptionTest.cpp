@@ -310,6 +310,11 @@ TEST_F(OptionMenu, ResumeNoticeClosesOnATapAnywhereOrTheBackKeyAndOptionOpensOve
     Click(resume->btnClose);  // the template's close button covers the whole screen
     Run(0.5f);
     EXPECT_EQ(nav->panelCount(), 1);
+    // A tap on the notice itself is a tap anywhere too.
+    resume = Open<PanelResume>("resume");
+    TapThroughCamera(resume);
+    Run(0.5f);
+    EXPECT_EQ(nav->panelCount(), 1);
     Open<PanelResume>("resume");
     Back();
     Run(0.5f);
