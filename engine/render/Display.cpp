@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -238,7 +240,24 @@ void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
             if (a.key != x.key) return a.key < x.key;
             return a.z > x.z;
         });
-        for (auto& it : items) it.r->Draw(ctx);
+        for (auto& it : items) {
+            std::optional<Rect> clip = it.r->ClipRect();
+            if (!clip) {
+                it.r->Draw(ctx);
+                continue;
+            }
+            // World y grows upward, drawing y downward.
+            Vector3 a = camera.WorldToScreenPoint({clip->x, clip->y, 0});
+            Vector3 c = camera.WorldToScreenPoint({clip->xMax(), clip->yMax(), 0});
+            const float th = static_cast<float>(camera.targetHeight());
+            const int x0 = static_cast<int>(std::lround(std::min(a.x, c.x))), x1 = static_cast<int>(std::lround(std::max(a.x, c.x)));
+            const int y0 = static_cast<int>(std::lround(th - std::max(a.y, c.y))), y1 = static_cast<int>(std::lround(th - std::min(a.y, c.y)));
+            RectInt px = RectInt::Intersect(vp, {x0, y0, x1 - x0, y1 - y0});
+            if (px.empty()) continue;
+            b.SetClip(px);
+            it.r->Draw(ctx);
+            b.SetClip(vp);
+        }
         // Copied: a buffer may be removed while the list runs.
         for (auto& cb : camera.GetCommandBuffers(CameraEvent::AfterTransparent)) cb->Execute(ctx);
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 
@@ -8,6 +11,8 @@ namespace Engine {
 class SortingGroup : public Component {
 public:
     int sortingOrder = 0;
+    // A world rectangle outside which the group's renderers draw nothing (none: no limit).
+    std::optional<Rect> clip;
 };
 
 }  // namespace Engine

@@ -49,9 +49,9 @@ void WorldRenderer::DrawWith(const DrawContext& ctx, const Material& material) c
     Draw(ctx);
 }
 
-std::vector<std::pair<int, uint64_t>> WorldRenderer::SortKey() const {
-    // Which ancestors hold a group changes only with the world's structure; their orders and
-    // enabled flags are read afresh.
+const std::vector<const SortingGroup*>& WorldRenderer::Groups() const {
+    // Which ancestors hold a group changes only with the world's structure; their orders,
+    // clips and enabled flags are read afresh.
     uint64_t v = World::Exists() ? World::Get().structureVersion() : 0;
     if (v == 0 || groupsAt_ != v) {
         groups_.clear();
@@ -59,12 +59,33 @@ std::vector<std::pair<int, uint64_t>> WorldRenderer::SortKey() const {
             if (auto* g = t->gameObject()->GetComponent<SortingGroup>()) groups_.push_back(g);
         groupsAt_ = v;
     }
+    return groups_;
+}
+
+std::vector<std::pair<int, uint64_t>> WorldRenderer::SortKey() const {
+    const auto& groups = Groups();
     std::vector<std::pair<int, uint64_t>> key;
-    key.reserve(groups_.size() + 1);
-    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it)
+    key.reserve(groups.size() + 1);
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
         if ((*it)->isActiveAndEnabled()) key.emplace_back((*it)->sortingOrder, (*it)->instanceId());
     key.emplace_back(sortingOrder, 0);
     return key;
+}
+
+std::optional<Rect> WorldRenderer::ClipRect() const {
+    std::optional<Rect> clip;
+    for (const SortingGroup* g : Groups()) {
+        if (!g->isActiveAndEnabled() || !g->clip) continue;
+        const Rect& c = *g->clip;
+        if (!clip) {
+            clip = c;
+            continue;
+        }
+        float x0 = std::max(clip->x, c.x), y0 = std::max(clip->y, c.y);
+        float x1 = std::max(x0, std::min(clip->xMax(), c.xMax())), y1 = std::max(y0, std::min(clip->yMax(), c.yMax()));
+        clip = Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+    return clip;
 }
 
 }  // namespace Engine

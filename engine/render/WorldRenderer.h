@@ -8,6 +8,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -54,6 +55,8 @@ public:
     // outermost, then (sortingOrder, 0) for this renderer. The group id keeps two groups of the
     // same order from interleaving.
     std::vector<std::pair<int, uint64_t>> SortKey() const;
+    // The world rectangle the enabled sorting groups above it confine its drawing to, if any.
+    std::optional<Rect> ClipRect() const;
 
 private:
     const Material* drawingMaterial() const { return override_ ? override_ : sharedMaterial_.get(); }
@@ -62,6 +65,7 @@ private:
     bool ownsMaterial_ = false;
     // Sorting groups on this object and its ancestors, innermost first, as of the world's
     // structure version groupsAt_ (0: not yet looked up).
+    const std::vector<const SortingGroup*>& Groups() const;
     mutable std::vector<const SortingGroup*> groups_;
     mutable uint64_t groupsAt_ = 0;
     MaterialPropertyBlock block_;

@@ -25,6 +25,9 @@ int UnitBase::ACTION_ID = 1;
 
 namespace {
 
+constexpr float kHalfCell = 0.5f;  // board cells lie one world unit apart
+constexpr float kFar = 1000.0f;    // far beyond the view on the open sides
+
 std::string TwoDecimals(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
@@ -279,12 +282,24 @@ void UnitBase::InitialDrop(float delay, Action onFinished) {
     float top = model ? model->GetRealY(y - 9) : p.y;
     t->localPosition({p.x, top, p.z});
     InitialDropTo(model ? model->GetRealY(y) : p.y, delay, std::move(onFinished));
+    // The fall starts high above the board: until it lands, the piece shows only inside the
+    // board, not over the screen's top bar.
+    Engine::Transform* board = t->parent();
+    if (auto* g = sortingGroup.get(); g && model && board) {
+        const float edge = board->TransformPoint({0, model->GetRealY(0) + kHalfCell, 0}).y;
+        g->clip = Engine::Rect::MinMaxRect(-kFar, -kFar, kFar, edge);
+    }
 }
 
 void UnitBase::InitialDropTo(float toY, float delay, Action onFinished) {
     NewMotion().Insert(delay, Engine::Tweens::LocalMoveY(tr(), toY, tweenInitialDropDuration)
                                   .SetEase(tweenInitialDropEase));
-    EndMotionWith(true, std::move(onFinished));
+    Engine::Ref<UnitBase> self(this);
+    EndMotionWith(true, [self, then = std::move(onFinished)] {
+        if (UnitBase* u = self.get())
+            if (auto* g = u->sortingGroup.get()) g->clip.reset();
+        if (then) then();
+    });
 }
 
 void UnitBase::MoveTo(Vector3 pos, std::function<void(bool)> onFinished) {
@@ -362,6 +377,7 @@ void UnitBase::FallResumeTween() {
 void UnitBase::ClearMotion_Tween() {
     if (tweenMove) tweenMove.Kill();
     tweenMove = Engine::Sequence();
+    if (auto* g = sortingGroup.get()) g->clip.reset();  // only a fall in from above is clipped
 }
 
 void UnitBase::ClearMotion() {

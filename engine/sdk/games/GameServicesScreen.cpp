@@ -27,23 +27,26 @@ std::string NameOf(const std::string& userId) {
 GameServicesScreen* GameServicesScreen::current() { return World::Get().FindObjectOfType<GameServicesScreen>(); }
 
 GameServicesScreen* GameServicesScreen::OpenLeaderboards() {
+    auto settings = GameServicesSettings::Current();
     std::vector<std::string> lines;
     for (const auto& [board, rows] : GameServices::data().boards) {
-        lines.push_back(GameServicesSettings::Current()->LeaderboardName(board));
+        lines.push_back(settings->LeaderboardName(board));
         for (const auto& row : GameServices::Ranked(board))
             lines.push_back(std::to_string(row.rank) + ".  " + NameOf(row.userId) + "   " + std::to_string(row.value));
     }
-    if (lines.empty()) lines.push_back("No scores yet");
-    return Open("Leaderboards", std::move(lines));
+    if (lines.empty()) lines.push_back(GameServicesSettings::Shown(settings->texts.noScores));
+    return Open(GameServicesSettings::Shown(settings->texts.leaderboards), std::move(lines));
 }
 
 GameServicesScreen* GameServicesScreen::OpenAchievements() {
+    auto settings = GameServicesSettings::Current();
+    const std::string done = GameServicesSettings::Shown(settings->texts.done) + " ";
     std::vector<std::string> lines;
     for (const auto& [id, a] : GameServices::data().achievements)
-        lines.push_back((a.completed ? "[done] " : "") + id + "   " +
+        lines.push_back((a.completed ? done : "") + settings->AchievementName(id) + "   " +
                         std::to_string(static_cast<int>(std::floor(a.percentCompleted))) + "%");
-    if (lines.empty()) lines.push_back("No achievements yet");
-    return Open("Achievements", std::move(lines));
+    if (lines.empty()) lines.push_back(GameServicesSettings::Shown(settings->texts.noAchievements));
+    return Open(GameServicesSettings::Shown(settings->texts.achievements), std::move(lines));
 }
 
 GameServicesScreen* GameServicesScreen::Open(const std::string& title, std::vector<std::string> lines) {
@@ -62,14 +65,17 @@ void GameServicesScreen::Build() {
     Transform* t = transform();
     OverlayWidgets::Block(t, "Backdrop", {0, 0, 0}, 4000, 4000, Color(0.05f, 0.2f, 0.15f, 0.97f), 0);
     OverlayWidgets::Label(t, "Title", title_, 72, {0, 700, 0}, 1000, Color::white(), 1);
+    auto settings = GameServicesSettings::Current();
     auto localUser = GameServices::localUser();
-    OverlayWidgets::Label(t, "Player", localUser.authenticated ? "Signed in as " + localUser.userName : "Not signed in",
-                          36, {0, 610, 0}, 1000, Color(0.75f, 0.9f, 0.8f), 1);
+    std::string player = GameServicesSettings::Shown(localUser.authenticated ? settings->texts.signedIn : settings->texts.signedOut);
+    if (auto at = player.find("{0}"); at != std::string::npos) player.replace(at, 3, localUser.userName);
+    player_ = player;
+    OverlayWidgets::Label(t, "Player", player, 36, {0, 610, 0}, 1000, Color(0.75f, 0.9f, 0.8f), 1);
     float y = 500;
     for (size_t i = 0; i < lines_.size(); ++i, y -= 70)
         OverlayWidgets::Label(t, "Line" + std::to_string(i), lines_[i], 44, {0, y, 0}, 1000, Color::white(), 1);
     Ref<GameServicesScreen> self(this);
-    OverlayWidgets::Button(t, "Close", "Close", {0, -760, 0}, 400, 130, Color(0.2f, 0.55f, 0.3f), 2, [self] {
+    OverlayWidgets::Button(t, "Close", GameServicesSettings::Shown(settings->texts.close), {0, -760, 0}, 400, 130, Color(0.2f, 0.55f, 0.3f), 2, [self] {
         if (auto* s = self.get()) s->Close();
     });
 }

@@ -16,6 +16,7 @@ public:
 
     const std::string& title() const { return title_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    const std::string& player() const { return player_; }
     void Close();
 
 private:
@@ -24,6 +25,7 @@ private:
 
     std::string title_;
     std::vector<std::string> lines_;
+    std::string player_;
 };
 
 }  // namespace Engine

@@ -23,6 +23,24 @@ public:
     // language. A board without one shows its id.
     std::map<std::string, std::string> leaderboardNames;
     std::string LeaderboardName(const std::string& id) const;
+    // Likewise for achievements.
+    std::map<std::string, std::string> achievementNames;
+    std::string AchievementName(const std::string& id) const;
+
+    // The words of the platform's screens, each a key of the language table or the words
+    // themselves; "{0}" in signedIn stands for the player's name.
+    struct Texts {
+        std::string leaderboards = "Leaderboards";
+        std::string achievements = "Achievements";
+        std::string signedIn = "Signed in as {0}";
+        std::string signedOut = "Not signed in";
+        std::string noScores = "No scores yet";
+        std::string noAchievements = "No achievements yet";
+        std::string done = "[done]";
+        std::string close = "Close";
+    } texts;
+    // A text of the settings as the player reads it: looked up when it is a key of the language table.
+    static std::string Shown(const std::string& text);
 
     void Apply(const SettingsReader& values) override;
     static std::shared_ptr<GameServicesSettings> Current();

@@ -118,6 +118,21 @@ TEST_F(WorldRendering, SortingGroupDrawsItsMembersAsOneUnit) {
     EXPECT_EQ(At(46, 50), kBlue);
 }
 
+TEST_F(WorldRendering, SortingGroupClipConfinesItsMembers) {
+    auto* group = GameObject::Create("piece");
+    auto* g = group->AddComponent<SortingGroup>();
+    g->clip = Rect::MinMaxRect(-10, -10, 10, 0);  // the lower half plane
+    Put("inner", kBlue, {0, 0, 0}, 0, group->transform());
+    Put("free", kRed, {2, 0, 0}, 0);
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 53), kBlue);  // world y -0.3
+    EXPECT_EQ(At(50, 47), kGrey);  // world y +0.3: cut off
+    EXPECT_EQ(At(70, 47), kRed);   // what lies outside the group is not clipped
+    g->clip.reset();
+    world.Step(1 / 60.0f);
+    EXPECT_EQ(At(50, 47), kBlue);
+}
+
 TEST_F(WorldRendering, CameraDrawsOnlyItsLayersAndDrawersComeAfterTheWorld) {
     auto* r = Put("hidden", kRed, {0, 0, 0}, 0);
     r->gameObject()->layer(5);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/TextRenderer.h"
 #include "game/units/PieceFixture.h"
 #include "game/units/UnitBlock.h"
@@ -266,11 +267,25 @@ TEST_F(UnitLife, InitialDropFallsFromNineRowsAbove) {
     bool landed = false;
     block->InitialDrop(0.25f, [&] { landed = true; });
     EXPECT_FLOAT_EQ(block->transform()->localPosition().y, model.GetRealY(5 - 9));
+    // Falling in from above the screen, it shows only below the board's top edge.
+    ASSERT_TRUE(block->sortingGroup);
+    const auto clip = block->sortingGroup->clip;
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->yMax(), block->transform()->parent()->TransformPoint({0, model.GetRealY(0) + 0.5f, 0}).y, 1e-4);
+    EXPECT_TRUE(clip->Contains({block->transform()->position().x, block->transform()->parent()->TransformPoint({0, model.GetRealY(6), 0}).y}));
     Run(1.2f);
     EXPECT_FALSE(landed);
     Run(0.1f);
     EXPECT_TRUE(landed);
     EXPECT_NEAR(block->transform()->localPosition().y, model.GetRealY(5), 1e-4);
+    EXPECT_FALSE(block->sortingGroup->clip) << "a landed piece may show anywhere";
+
+    // A fall cut short (the piece taken back to its pool) leaves no clip on the recycled piece.
+    UnitBase* other = Spawn(UnitType::Block, 2, 2, 5);
+    other->InitialDrop(0, nullptr);
+    ASSERT_TRUE(other->sortingGroup->clip);
+    other->ClearMotion();
+    EXPECT_FALSE(other->sortingGroup->clip);
 }
 
 TEST_F(UnitLife, IdentityLevelsAndSavedText) {

@@ -402,4 +402,32 @@ TEST_F(Revive, TheStoredRevivedRunHoldsTheBoardTheRetryLaysOut) {
     EXPECT_EQ(levels(storedLevels), levels(laidLevels));
 }
 
+// A revive after a full board plays on: the retry's board leaves the centre column open, the
+// next piece comes, and game over does not return at once (also on the first game's stage).
+TEST_F(Revive, TheRetriedBoardTakesTheNextPiece) {
+    struct Case {
+        const char* name;
+        int stage;
+        std::string board;
+    };
+    const Case cases[] = {
+        {"full", 1, Rows({"3 4 3 4 3", "4 3 4 3 4", "3 4 3 4 3", "4 3 4 3 4", "3 4 3 4 3", "4 3 4 3 4", "3 4 3 4 3"})},
+        {"centre column", 1, Rows({". . 3 . .", ". . 4 . .", ". . 3 . .", ". . 4 . .", ". . 3 . .", ". . 4 . .", ". . 3 . ."})},
+        {"first game's stage", 6, Rows({". . 3 . .", ". . 4 . .", ". . 3 . .", ". . 4 . .", ". . 3 . .", ". . 4 . .", ". . 3 . ."})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->RemoveUnits(-1);
+        game->unitQueue = {UnitData(UnitType::Block, 2), UnitData(UnitType::Block, 2), UnitData(UnitType::Block, 2)};
+        game->stage = c.stage;
+        SetBoard(c.board);
+        Game::isStarted = false;
+        game->RetryStage();
+        for (int i = 0; i < 60 * 15; ++i) world.Step(1.0f / 60.0f);
+        EXPECT_TRUE(Game::isStarted) << "game over came back";
+        // The merges of the dealt board may reach the goal; otherwise the next piece is in hand.
+        EXPECT_TRUE(model().currUnit.get() || game->isClear) << Board();
+    }
+}
+
 }  // namespace

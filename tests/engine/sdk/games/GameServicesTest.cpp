@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/sdk/games/GameServicesStore.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/UILabel.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +96,51 @@ TEST_F(GameServicesTest, LeaderboardShowsItsNameInThePlayersLanguage) {
     settings->leaderboardNames = saved;
     Localization::Reset();
     EXPECT_EQ(lines, (std::vector<std::string>{"Bestleistung", "1.  Player   70", "Weekly", "1.  Player   80"}));
+}
+
+// Every word on the platform's screens comes from the language table, and achievements show their names.
+TEST_F(GameServicesTest, ScreensSpeakThePlayersLanguage) {
+    auto settings = GameServicesSettings::Current();
+    const auto savedNames = settings->achievementNames;
+    const auto savedTexts = settings->texts;
+    settings->achievementNames = {{"ach_a", "@ach.a"}};
+    settings->texts = {"@t.boards", "@t.achievements", "@t.in", "@t.out", "@t.noscores", "@t.noach", "@t.done", "@t.close"};
+    Localization::Reset();
+    Localization::LoadCSV(
+        "key,en,de\n@t.boards,Leaderboards,Bestenlisten\n@t.achievements,Achievements,Erfolge\n"
+        "@t.in,Signed in as {0},Angemeldet als {0}\n@t.out,Not signed in,Nicht angemeldet\n"
+        "@t.noscores,No scores yet,Keine Punkte\n@t.noach,No achievements yet,Keine Erfolge\n"
+        "@t.done,[done],[erreicht]\n@t.close,Close,Schliessen\n@ach.a,Find ten,Zehn finden\n");
+    Localization::language("de");
+    auto labels = [](GameServicesScreen* screen) {
+        std::vector<std::string> texts;
+        for (auto* l : screen->gameObject()->GetComponentsInChildren<UILabel>(true)) texts.push_back(l->text());
+        return texts;
+    };
+    auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+
+    auto empty = labels(GameServicesScreen::OpenLeaderboards());
+    for (const char* text : {"Bestenlisten", "Nicht angemeldet", "Keine Punkte", "Schliessen"})
+        EXPECT_TRUE(has(empty, text)) << text;
+    EXPECT_TRUE(has(labels(GameServicesScreen::OpenAchievements()), "Keine Erfolge"));
+
+    SignIn();
+    GameServices::ReportProgress("ach_a", 100, nullptr);
+    GameServices::ReportProgress("ach_b", 40, nullptr);
+    Run(0.3f);
+    auto* screen = GameServicesScreen::OpenAchievements();
+    auto shown = labels(screen);
+    const std::vector<std::string> lines = screen->lines();
+    const std::string player = screen->player();
+    settings->achievementNames = savedNames;
+    settings->texts = savedTexts;
+    Localization::Reset();
+    EXPECT_TRUE(has(shown, "Erfolge"));
+    EXPECT_EQ(player, "Angemeldet als " + GameServices::localUser().userName);
+    // A named achievement shows its name; one the settings do not name keeps its id.
+    EXPECT_EQ(lines, (std::vector<std::string>{"[erreicht] Zehn finden   100%", "ach_b   40%"}));
 }
 
 TEST_F(GameServicesTest, BackKeyClosesThePlatformScreenAndNothingBeneath) {
