@@ -34,19 +34,19 @@ GameServicesScreen* GameServicesScreen::OpenLeaderboards() {
         for (const auto& row : GameServices::Ranked(board))
             lines.push_back(std::to_string(row.rank) + ".  " + NameOf(row.userId) + "   " + std::to_string(row.value));
     }
-    if (lines.empty()) lines.push_back(GameServicesSettings::Shown(settings->texts.noScores));
-    return Open(GameServicesSettings::Shown(settings->texts.leaderboards), std::move(lines));
+    if (lines.empty()) lines.push_back(settings->Shown(&GameServicesSettings::Texts::noScores));
+    return Open(settings->Shown(&GameServicesSettings::Texts::leaderboards), std::move(lines));
 }
 
 GameServicesScreen* GameServicesScreen::OpenAchievements() {
     auto settings = GameServicesSettings::Current();
-    const std::string done = GameServicesSettings::Shown(settings->texts.done) + " ";
+    const std::string done = settings->Shown(&GameServicesSettings::Texts::done) + " ";
     std::vector<std::string> lines;
     for (const auto& [id, a] : GameServices::data().achievements)
         lines.push_back((a.completed ? done : "") + settings->AchievementName(id) + "   " +
                         std::to_string(static_cast<int>(std::floor(a.percentCompleted))) + "%");
-    if (lines.empty()) lines.push_back(GameServicesSettings::Shown(settings->texts.noAchievements));
-    return Open(GameServicesSettings::Shown(settings->texts.achievements), std::move(lines));
+    if (lines.empty()) lines.push_back(settings->Shown(&GameServicesSettings::Texts::noAchievements));
+    return Open(settings->Shown(&GameServicesSettings::Texts::achievements), std::move(lines));
 }
 
 GameServicesScreen* GameServicesScreen::Open(const std::string& title, std::vector<std::string> lines) {
@@ -67,7 +67,7 @@ void GameServicesScreen::Build() {
     OverlayWidgets::Label(t, "Title", title_, 72, {0, 700, 0}, 1000, Color::white(), 1);
     auto settings = GameServicesSettings::Current();
     auto localUser = GameServices::localUser();
-    std::string player = GameServicesSettings::Shown(localUser.authenticated ? settings->texts.signedIn : settings->texts.signedOut);
+    std::string player = settings->Shown(localUser.authenticated ? &GameServicesSettings::Texts::signedIn : &GameServicesSettings::Texts::signedOut);
     if (auto at = player.find("{0}"); at != std::string::npos) player.replace(at, 3, localUser.userName);
     player_ = player;
     OverlayWidgets::Label(t, "Player", player, 36, {0, 610, 0}, 1000, Color(0.75f, 0.9f, 0.8f), 1);
@@ -75,7 +75,7 @@ void GameServicesScreen::Build() {
     for (size_t i = 0; i < lines_.size(); ++i, y -= 70)
         OverlayWidgets::Label(t, "Line" + std::to_string(i), lines_[i], 44, {0, y, 0}, 1000, Color::white(), 1);
     Ref<GameServicesScreen> self(this);
-    OverlayWidgets::Button(t, "Close", GameServicesSettings::Shown(settings->texts.close), {0, -760, 0}, 400, 130, Color(0.2f, 0.55f, 0.3f), 2, [self] {
+    OverlayWidgets::Button(t, "Close", settings->Shown(&GameServicesSettings::Texts::close), {0, -760, 0}, 400, 130, Color(0.2f, 0.55f, 0.3f), 2, [self] {
         if (auto* s = self.get()) s->Close();
     });
 }

@@ -52,6 +52,12 @@ std::string GameServicesSettings::Shown(const std::string& text) {
     return Localization::Exists(text) ? Localization::Get(text) : text;
 }
 
+std::string GameServicesSettings::Shown(std::string Texts::*text) const {
+    const std::string& t = texts.*text;
+    if (Localization::Exists(t)) return Localization::Get(t);
+    return !t.empty() && t.front() == '@' ? Texts{}.*text : t;
+}
+
 std::string GameServicesSettings::LeaderboardName(const std::string& id) const { return NameIn(leaderboardNames, id); }
 
 std::string GameServicesSettings::AchievementName(const std::string& id) const { return NameIn(achievementNames, id); }

@@ -41,6 +41,9 @@ public:
     } texts;
     // A text of the settings as the player reads it: looked up when it is a key of the language table.
     static std::string Shown(const std::string& text);
+    // One of the screens' words as the player reads it; a key the language table lacks (no pack
+    // loaded) shows the built-in words.
+    std::string Shown(std::string Texts::*text) const;
 
     void Apply(const SettingsReader& values) override;
     static std::shared_ptr<GameServicesSettings> Current();
