@@ -352,28 +352,33 @@ bool GameData::ChangeBalances(const std::function<bool()>& change) {
     Held held[] = {{*coin_, *coinQueue_, "COIN", coin_->Get(), coinQueue_->Get()},
                    {*itemBomb_, *itemBombQueue_, "ITEM_BOMB", itemBomb_->Get(), itemBombQueue_->Get()},
                    {*itemLevelUp_, *itemLevelUpQueue_, "ITEM_LEVEL_UP", itemLevelUp_->Get(), itemLevelUpQueue_->Get()}};
+    // The store rolls its entries back, check values included: the values in memory follow.
+    auto restore = [&held] {
+        for (Held& h : held) {
+            h.queue.Reset(h.queueBefore);
+            h.balance.Reset(h.balanceBefore);
+        }
+    };
     Engine::PrefBatch batch;
-    ++balanceChangeDepth_;
     bool done = false;
+    ++balanceChangeDepth_;
     try {
         done = change();
     } catch (...) {
         --balanceChangeDepth_;
-        throw;
+        restore();
+        throw;  // the batch, left by the exception, keeps nothing
     }
     --balanceChangeDepth_;
-    const bool kept = batch.Commit();
-    for (Held& h : held) {
-        if (!kept) {
-            // The store rolled its entries back, check value included: the values in memory follow.
-            h.queue.Reset(h.queueBefore);
-            h.balance.Reset(h.balanceBefore);
-        } else if (balanceChangeDepth_ == 0 && h.balance.Get() != h.balanceBefore) {
-            // Shown only once kept, so a refused change never flickers on the counters.
-            Publish(h.bindKey, h.balance.Get());
-        }
+    if (!batch.Commit()) {
+        restore();
+        return false;
     }
-    return kept && done;
+    // Shown only once kept, so a refused change never flickers on the counters.
+    if (balanceChangeDepth_ == 0)
+        for (const Held& h : held)
+            if (h.balance.Get() != h.balanceBefore) Publish(h.bindKey, h.balance.Get());
+    return done;
 }
 
 bool GameData::IncrCoin(int amount, bool addToQueue) {
