@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "content/templates/LocalizedText.h"
 #include "content/templates/TemplateKit.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -24,6 +23,7 @@
 #include "game/units/UnitDragGuide.h"
 #include "ui/animation/AnimationEndListener.h"
 #include "ui/effects/ShakeEffect.h"
+#include "ui/localisation/UILocalize2.h"
 
 using namespace Engine;
 using K = Keyframe;
@@ -150,7 +150,10 @@ void BuildOverlay(Transform* parent, GameEnvironment* env) {
     // The word is a label over the plain panel, so it reads in the player's language.
     TextRenderer* full = TemplateKit::Label(go->transform(), "Full", 1, kFullInk, std::nullopt, {0, 0.05f, 0});
     full->fontSize = 0.62f;
-    full->gameObject()->AddComponent<LocalizedText>()->key("@gameover.full");
+    // Written now as well: the object may already be awake when the key is set.
+    auto* word = full->gameObject()->AddComponent<Tavix::UILocalize2>();
+    word->key = "@gameover.full";
+    word->OnLocalize();
     env->overlay = Ref<Transform>(go->transform());
     go->SetActive(false);
 }

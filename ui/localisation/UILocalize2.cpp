@@ -1,5 +1,6 @@
 #include "ui/localisation/UILocalize2.h"
 
+#include "engine/render/TextRenderer.h"
 #include "engine/widgets/UIButton.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
@@ -34,6 +35,11 @@ void UILocalize2::value(const std::string& shown) {
     if (shown.empty() || !gameObject()) return;
     if (auto* label = GetComponent<Engine::UILabel>()) {
         label->text(shown);
+        curValue = shown;
+        return;
+    }
+    if (auto* world = GetComponent<Engine::TextRenderer>()) {
+        world->text = shown;
         curValue = shown;
         return;
     }

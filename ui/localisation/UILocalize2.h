@@ -6,7 +6,7 @@
 
 namespace Tavix {
 
-// Shows a composed text on the label or sprite of its object and composes it again whenever the
+// Shows a composed text on the label, world text or sprite of its object and composes it again whenever the
 // language changes. The key gets an "@" in front when it lacks one.
 class UILocalize2 : public Engine::Component, public Engine::LocalizationListener {
 public:
@@ -21,7 +21,7 @@ public:
     // Composes the key with a new argument and shows it (nothing without a key).
     void text(const std::string& argument);
     const std::string& value() const { return curValue; }
-    // Shows a text: a label's text, or a sprite's name (resized to its pixel size). Empty is ignored.
+    // Shows a text: a label's or world text's text, or a sprite's name (resized to its pixel size). Empty is ignored.
     void value(const std::string& shown);
     bool IsSet(const std::string& t) const { return t == curValue; }
 

@@ -13,7 +13,6 @@
 #include "content/language/LanguagePack.h"
 #include "content/templates/BoardTemplates.h"
 #include "content/templates/GameTemplates.h"
-#include "content/templates/LocalizedText.h"
 #include "content/templates/PlayScreenTemplates.h"
 #include "content/templates/TitleTemplates.h"
 #include "engine/core/GameObject.h"
@@ -105,8 +104,8 @@ protected:
             }
         }
         for (auto* t : root->GetComponentsInChildren<Engine::TextRenderer>(true)) {
-            if (auto* loc = t->GetComponent<LocalizedText>(); loc && !loc->key().empty()) {
-                if (std::string why = KeyFault(loc->key()); !why.empty()) add(t, loc->key(), why);
+            if (auto* loc = t->GetComponent<Tavix::UILocalize2>(); loc && !loc->key.empty()) {
+                if (std::string why = KeyFault(loc->key); !why.empty()) add(t, loc->key, why);
             } else if (HasWord(t->text)) {
                 add(t, t->text, "words outside the pack");
             }
@@ -138,9 +137,10 @@ TEST_F(TemplateTexts, EveryTemplateShowsOnlyTextsOfThePack) {
 TEST_F(TemplateTexts, TheBoardsFullNoticeFollowsTheLanguage) {
     Tavix::LanguageSettings::instance()->SetLanguageCode("es");
     Engine::GameObject* board = Engine::Resources::Load<Engine::Prefab>(BoardTemplates::kBoardScene)->Instantiate(nullptr);
-    auto notices = board->GetComponentsInChildren<LocalizedText>(true);
-    ASSERT_EQ(notices.size(), 1u);
-    auto* text = notices[0]->GetComponent<Engine::TextRenderer>();
+    Engine::TextRenderer* text = nullptr;
+    for (auto* loc : board->GetComponentsInChildren<Tavix::UILocalize2>(true))
+        if (loc->key == "@gameover.full") text = loc->GetComponent<Engine::TextRenderer>();
+    ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "¡Lleno!");
     for (auto [code, shown] : {std::pair{"de", "Voll!"}, std::pair{"en", "Full!"}}) {
         Tavix::LanguageSettings::instance()->SetLanguageCode(code);
