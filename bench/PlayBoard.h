@@ -1,6 +1,8 @@
 #pragma once
 // Shared set-up of the benchmarks that play: the play scene on an empty data folder with an
 // in-memory store, the first-start guide already seen, stepped until its board is ready.
+#include <time.h>
+
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,13 @@
 #include "ui/navigation/UINavigationController.h"
 
 namespace PlayBoard {
+
+// CPU time of the calling thread in microseconds: what a frame costs, whatever else runs.
+inline double ThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
 
 inline PanelGame* FindGame() {
     auto* nav = Tavix::UINavigationController::instance();

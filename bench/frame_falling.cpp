@@ -23,12 +23,6 @@ using namespace Engine;
 
 namespace {
 
-double ThreadCpuUs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
-}
-
 struct Totals {
     std::vector<double> us;
     long pixels = 0;  // window pixels the shown frames drew
@@ -37,10 +31,10 @@ struct Totals {
 // The measured frames, kept out of line so a profiler can count only them.
 [[gnu::noinline]] void FallingFrames(World& world, Display& display, int frames, Totals& out) {
     for (int f = 0; f < frames; ++f) {
-        double t0 = ThreadCpuUs();
+        double t0 = PlayBoard::ThreadCpuUs();
         long drawn = display.framesDrawn();
         world.Step(1.0f / 60.0f);
-        out.us.push_back(ThreadCpuUs() - t0);
+        out.us.push_back(PlayBoard::ThreadCpuUs() - t0);
         if (display.framesDrawn() == drawn) continue;
         if (!display.lastFrameArea()) {
             out.pixels += static_cast<long>(display.backend().width()) * display.backend().height();

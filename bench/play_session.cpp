@@ -28,11 +28,7 @@ using namespace Engine;
 
 namespace {
 
-double ThreadCpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
+double ThreadCpuMs() { return PlayBoard::ThreadCpuUs() / 1e3; }
 
 // A figure of /proc/self/status in MB ("VmRSS:" the whole resident memory, "RssAnon:" its
 // private part, "RssFile:" mapped files and shared libraries).
