@@ -6,13 +6,27 @@
 #include "engine/widgets/UISlider.h"
 #include "engine/widgets/UIToggle.h"
 #include "screens/options/PanelOption.h"
+#include "ui/binding/BindUIToggle.h"
 
 using namespace Engine;
 
+namespace {
+
+// A switch that shows a stored setting and follows it while open, whichever menu changed it.
+Ref<UIToggle> SettingToggle(Transform* w, const char* name, const char* text, float y, const char* dataKey) {
+    UIToggle* toggle = MenuKit::Toggle(w, name, text, {0, y, 0}, 4);
+    auto* bind = toggle->gameObject()->AddComponent<Tavix::BindUIToggle>();
+    bind->dataTypeKey = dataKey;
+    bind->uiToggle = Ref<UIToggle>(toggle);
+    return Ref<UIToggle>(toggle);
+}
+
+}  // namespace
+
 float MenuTemplates::AddSettings(VPanelOption* p, Transform* w, float y) {
-    p->btnSFX = Ref<UIToggle>(MenuKit::Toggle(w, "SFX", "@option.sound", {0, y, 0}, 4));
-    p->btnBGM = Ref<UIToggle>(MenuKit::Toggle(w, "BGM", "@option.music", {0, y - 110, 0}, 4));
-    p->btnVIBRATE = Ref<UIToggle>(MenuKit::Toggle(w, "Vibrate", "@option.vibration", {0, y - 220, 0}, 4));
+    p->btnSFX = SettingToggle(w, "SFX", "@option.sound", y, VPanelOption::kSfxKey);
+    p->btnBGM = SettingToggle(w, "BGM", "@option.music", y - 110, VPanelOption::kBgmKey);
+    p->btnVIBRATE = SettingToggle(w, "Vibrate", "@option.vibration", y - 220, VPanelOption::kVibrateKey);
     MenuKit::Label(w, "SensitivityLabel", "@option.sensitivity", 42, {0, y - 325, 0}, 4, MenuKit::kInk, 640);
     p->barSwipeSensibility = Ref<UIProgressBar>(MenuKit::Slider(w, "Sensitivity", 560, {0, y - 405, 0}, 4));
     p->btnLanguage = Ref<UIButton>(

@@ -48,9 +48,6 @@ void VPanelOption::OnAwake() {
     Preset(btnSFX, BoundBool(kSfxKey, data->useSFX()));
     Preset(btnBGM, BoundBool(kBgmKey, data->useBGM()));
     Preset(btnVIBRATE, BoundBool(kVibrateKey, data->useVibrate()));
-    // Another menu (the option menu over the pause menu) may change a setting while this one is
-    // open: the switches follow the stored values, not the ones they woke with.
-    ListenToSettings();
 
     auto* settings = Tavix::LanguageSettings::instance();
     languages = settings->GetLanguageCodes();
@@ -124,43 +121,6 @@ bool VPanelOption::Shown(const Ref<Engine::UIToggle>& toggle, bool stored) {
     // Called from the toggle's change list, so a missing toggle means a direct call: flip.
     auto* t = toggle.get();
     return t ? t->value() : !stored;
-}
-
-void VPanelOption::ListenToSettings() {
-    StopListeningToSettings();
-    GameData* data = GameData::instance();
-    const char* keys[] = {kSfxKey, kBgmKey, kVibrateKey};
-    for (size_t i = 0; i < settings_.size(); ++i) {
-        settings_[i] = data->GetData(keys[i]);
-        if (settings_[i]) settings_[i]->AddOnValueChanged(Tavix::ValueChangedDelegate(this, &VPanelOption::OnSettingChanged));
-    }
-}
-
-void VPanelOption::StopListeningToSettings() {
-    for (auto& provider : settings_) {
-        if (provider) provider->RemoveOnValueChanged(Tavix::ValueChangedDelegate(this, &VPanelOption::OnSettingChanged));
-        provider.reset();
-    }
-}
-
-void VPanelOption::OnSettingChanged(const Tavix::DataValue&, const Tavix::DataValue&) {
-    if (!gameObject() || isDestroyed()) {
-        StopListeningToSettings();
-        return;
-    }
-    // Quietly: showing a stored value must not store it again.
-    GameData* data = GameData::instance();
-    auto show = [](const Ref<Engine::UIToggle>& toggle, bool on) {
-        if (auto* t = toggle.get(); t && t->value() != on) t->Set(on, false);
-    };
-    show(btnSFX, BoundBool(kSfxKey, data->useSFX()));
-    show(btnBGM, BoundBool(kBgmKey, data->useBGM()));
-    show(btnVIBRATE, BoundBool(kVibrateKey, data->useVibrate()));
-}
-
-void VPanelOption::OnDestroy() {
-    StopListeningToSettings();
-    PanelBase::OnDestroy();
 }
 
 void VPanelOption::OnClick_Language() {

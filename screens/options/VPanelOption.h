@@ -1,13 +1,10 @@
 #pragma once
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/analytics/AnalyticHelper.h"
 #include "screens/base/PanelBase.h"
-#include "ui/binding/IDataProvider.h"
 
 namespace Engine {
 class GameObject;
@@ -49,7 +46,6 @@ public:
 
     void OnAwake() override;
     void OnStart() override;
-    void OnDestroy() override;
 
     virtual void OnClick_Close();
     void OnClick_SFX();
@@ -82,17 +78,14 @@ protected:
     void SetSwipeSensibility();
     void UpdateSocialButtons();
 
-private:
+public:
+    // The bound values the switches show (the template binds each switch to its key, so a
+    // setting changed by another menu shows at once).
     static constexpr const char* kSfxKey = "SETTING_USE_SFX";
     static constexpr const char* kBgmKey = "SETTING_USE_BGM";
     static constexpr const char* kVibrateKey = "SETTING_USE_VIBRATE";
 
+private:
     // What a switch shows after a tap; a direct call without the switch means a flip.
     static bool Shown(const Engine::Ref<Engine::UIToggle>& toggle, bool stored);
-    void ListenToSettings();
-    void StopListeningToSettings();
-    void OnSettingChanged(const Tavix::DataValue& now, const Tavix::DataValue& before);
-
-    // The sound, music and vibration values the switches follow.
-    std::array<std::shared_ptr<Tavix::IDataProvider>, 3> settings_;
 };
