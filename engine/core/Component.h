@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -50,9 +51,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The defaults note that they do nothing, so the frame passes leave the component out.
+    virtual void Update() { idlePasses_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePasses_ |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { idlePasses_ |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +69,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    static constexpr uint8_t kIdleUpdate = 1, kIdleLateUpdate = 2, kIdleFixedUpdate = 4;
+    uint8_t idlePasses_ = 0;  // the passes whose default ran: nothing to call there again
     std::vector<std::pair<std::string, std::function<void(const MessageArg&)>>> messages_;
 };
 

@@ -154,22 +154,58 @@ void World::Impl::RunStarts() {
 }
 
 void World::Impl::RunUpdates(int which) {
-    size_t n = behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
+    const size_t n = behaviours.size();
+    const uint8_t idleBit = which == 0 ? Component::kIdleUpdate
+                            : which == 1 ? Component::kIdleLateUpdate
+                                         : Component::kIdleFixedUpdate;
+    PassList& pass = passes[which];
+    if (pass.stale || pass.builtAt != structureVersion) {
+        // Left out: gone, inactive, and started ones whose default for this pass already ran.
+        // An inactive or disabled one comes back with the structure change that wakes it.
+        pass.at.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const Component* c = behaviours[i];
+            if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+            if (c->started_ && (c->idlePasses_ & idleBit)) continue;
+            pass.at.push_back(i);
+        }
+        pass.builtAt = structureVersion;
+        pass.stale = false;
+    }
+    auto visit = [&](size_t i) {
         Component* c = behaviours[i];
-        if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (!c || !c->enabled_ || !c->gameObject_->activeInHierarchy()) return;
         if (!c->started_) {
-            if (which != 0) continue;
+            if (which != 0) return;
             c->started_ = true;
+            pass.stale = true;
             c->Start();
-            if (!behaviours[i] || !c->isActiveAndEnabled()) continue;
+            if (!behaviours[i] || !c->isActiveAndEnabled()) return;
+        }
+        if (c->idlePasses_ & idleBit) {
+            pass.stale = true;
+            return;
         }
         switch (which) {
             case 0: c->Update(); break;
             case 1: c->LateUpdate(); break;
             default: c->FixedUpdate(); break;
         }
+        if (c->idlePasses_ & idleBit) pass.stale = true;
+    };
+    // The list holds for as long as the structure it was built from; once a call changes that
+    // (an object activated, a component added or enabled), the rest of the pass looks at every
+    // behaviour there was when it began, as it always has.
+    const uint64_t built = pass.builtAt;
+    const std::vector<size_t>& at = pass.at;  // only rebuilt above, never during the calls
+    size_t next = 0;
+    for (size_t k = 0; k < at.size(); ++k) {
+        if (structureVersion != built) break;
+        visit(at[k]);
+        next = at[k] + 1;
     }
+    if (structureVersion != built)
+        for (size_t i = next; i < n; ++i) visit(i);
 }
 
 void World::Destroy(GameObject* go, float delay) {

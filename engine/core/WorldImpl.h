@@ -51,6 +51,15 @@ struct World::Impl {
     // The structure the last start pass saw: until it changes, no component can have become
     // ready to start (added, activated or enabled), so the pass is skipped.
     uint64_t startsCheckedAt = 0;
+    // Per frame pass (update, late update, fixed update): the behaviours it may have to call, in
+    // the behaviours' order, as indexes into them. Rebuilt when the structure changes or when a
+    // listed one turned out to have nothing to do there; a frame then touches only those.
+    struct PassList {
+        std::vector<size_t> at;
+        uint64_t builtAt = 0;
+        bool stale = true;
+    };
+    PassList passes[3];
 
     // Clock.
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;

@@ -46,6 +46,76 @@ TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddThenStartBeforeFirstUpdate) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"p:Awake", "p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
 }
 
+// Wakes another object from its update: the woken one starts and updates in the same pass when it
+// comes later in the order, as it would in a pass over every behaviour.
+class Waker : public Component {
+public:
+    GameObject* target = nullptr;
+    int frames = 0;
+    void Update() override {
+        g_calls.push_back("w:Update");
+        if (++frames == 2 && target) target->SetActive(true);
+    }
+};
+
+// Has no update of its own: only its start is seen.
+class StartOnly : public Component {
+public:
+    void Start() override { g_calls.push_back("s:Start"); }
+};
+
+TEST_F(LifecycleTest, FramePassesSkipIdleComponentsButMissNoneThatWakeEnableOrArrive) {
+    auto* idle = GameObject::Create("idle");
+    idle->AddComponent<StartOnly>();
+    auto* first = GameObject::Create("first");
+    auto* waker = first->AddComponent<Waker>();
+    auto* later = GameObject::Create("later");
+    later->SetActive(false);
+    later->AddComponent<Probe>()->tag = "q";
+    waker->target = later;
+    g_calls.clear();
+
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s:Start", "w:Update"}));
+    g_calls.clear();
+    world.Step(0.016f);  // the waker activates the later one mid-pass
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"w:Update", "q:Awake", "q:OnEnable", "q:Start", "q:Update",
+                                                 "q:LateUpdate"}));
+    g_calls.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"w:Update", "q:Update", "q:LateUpdate"}));
+
+    // Disabled, it is left out; enabled again, it is called again.
+    auto* probe = later->GetComponent<Probe>();
+    probe->enabled(false);
+    g_calls.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"w:Update"}));
+    probe->enabled(true);
+    g_calls.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"w:Update", "q:Update", "q:LateUpdate"}));
+
+    // One activated between frames is started and updated in the next.
+    auto* asleep = GameObject::Create("asleep");
+    asleep->SetActive(false);
+    asleep->AddComponent<Probe>()->tag = "z";
+    world.Steps(3, 0.016f);  // the passes settle on what they call
+    asleep->SetActive(true);
+    g_calls.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"z:Start", "w:Update", "q:Update", "z:Update", "q:LateUpdate",
+                                                 "z:LateUpdate"}));
+    asleep->SetActive(false);
+
+    // One added between frames is started and updated in the next.
+    GameObject::Create("new")->AddComponent<Probe>()->tag = "n";
+    g_calls.clear();
+    world.Step(0.016f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"n:Start", "w:Update", "q:Update", "n:Update", "q:LateUpdate",
+                                                 "n:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated) {
     auto* go = GameObject::Create("a");
     go->SetActive(false);
