@@ -31,6 +31,8 @@ bool AdEventThread::DueLocked() const { return !work_.empty() && work_.begin()->
 void AdEventThread::Advance(double now) {
     std::unique_lock lock(mutex_);
     if (now > clock_) clock_ = now;
+    // Nothing due and nothing running: the thread sleeps on, and a frame costs no wake-up.
+    if (!busy_ && !DueLocked()) return;
     wake_.notify_all();
     bool done = idle_.wait_for(lock, std::chrono::milliseconds(200), [this] { return !busy_ && !DueLocked(); });
     if (!done) Log::Warning("[AdNetwork] events are late: a listener is slow to return");
