@@ -32,6 +32,7 @@ using namespace Engine;
 namespace {
 
 constexpr int kUi = PlayScreenTemplates::kUiLayer;
+constexpr int kBoard = PlayScreenTemplates::kBoardLayer;
 
 // A press on a button belongs to the button, not to the board's gestures.
 bool OutsideButtons(const PointerEvent& e) {
@@ -48,12 +49,14 @@ bool OutsideButtons(const PointerEvent& e) {
 void BuildGame() {
     GameObject* board = Tavix::PrefabUtil::Instantiate(std::string(BoardTemplates::kBoardScene));
     auto* env = board->GetComponent<GameEnvironment>();
+    Tavix::TransformExtension::SetLayer(board->transform(), kBoard);
     if (auto* boardCam = board->GetComponentInChildren<Camera>(true)) boardCam->cullingMask &= ~(1u << kUi);
 
     auto [uiRoot, nav] = SceneRoot::Build([](Camera& cam) {
-        // Drawn after the board's camera, over its picture.
+        // Drawn after the board's camera, over its picture; the board itself is that camera's.
         cam.clearFlags = CameraClearFlags::Nothing;
         cam.depth = 1;
+        cam.cullingMask &= ~(1u << kBoard);
     });
 
     GameObject* panelGo = Tavix::PrefabUtil::Instantiate(std::string(PlayScreenTemplates::kPanelGame), uiRoot->transform());

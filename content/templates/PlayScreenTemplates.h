@@ -10,7 +10,10 @@ struct PlayScreenTemplates final {
     static constexpr const char* kPanelGame = "UI/PanelGame";
     static constexpr const char* kLoading = "UI/PanelGameLoading";
     static constexpr const char* kBlocker = "UI/CommonBlocker";
-    // The layer of every UI object (the board draws on the default layer).
+    // The layer of every UI object.
     static constexpr int kUiLayer = 5;
+    // The layer of the board scene's objects: only the board's camera draws them (the UI camera
+    // draws every other layer, as the children of UI templates keep the default one).
+    static constexpr int kBoardLayer = 8;
     static void Register();
 };

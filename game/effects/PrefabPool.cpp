@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/units/UnitBase.h"
+#include "core/scene/TransformExtension.h"
 #include "runtime/pool/ObjectPoolExtensions.h"
 #include "runtime/pool/PrefabUtil.h"
 
@@ -48,7 +49,10 @@ Engine::GameObject* PrefabPool::SpawnPrefab(const std::string& path, Engine::Tra
     if (!parent) Engine::Log::Warning("SpawnPrefab()");
     const PrefabPtr& templ = pool.at(path);
     if (!templ) return nullptr;
-    return ObjectPoolExtensions::Spawn(templ, parent);
+    Engine::GameObject* go = ObjectPoolExtensions::Spawn(templ, parent);
+    // What is spawned under a parent is drawn by the parent's camera: it takes the parent's layer.
+    if (go && parent) Tavix::TransformExtension::SetLayer(go->transform(), parent->gameObject()->layer());
+    return go;
 }
 
 const char* PrefabPool::UnitPath(UnitType type) {

@@ -96,6 +96,7 @@ void GameEnvironment::SetChef(int id) {
     std::snprintf(path, sizeof path, "Theme/Theme_BG_%02d", id);
     Engine::GameObject* copy = Tavix::PrefabUtil::Instantiate(std::string(path), themeRoot.get());
     if (!copy) return;
+    if (themeRoot) Tavix::TransformExtension::SetLayer(copy->transform(), themeRoot->gameObject()->layer());
     if (Engine::Transform* old = theme.get()) Engine::Destroy(old->gameObject());
     // The theme keeps its authored local placement under the root.
     copy->transform()->localPosition({0, 0, 0});

@@ -2,6 +2,8 @@
 #include "PlayFixture.h"
 
 #include "core/time/TimeUtil.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/widgets/UIWidget.h"
 #include "game/settings/Constants.h"
 #include "screens/attendance/PanelAttend.h"
 #include "runtime/storage/EncryptedPlayerPrefs.h"
@@ -27,6 +29,30 @@ TEST_F(PanelGameStart, LoadingScreenOpensAndClosesAroundTheStartAndTheBoardIsPla
     EXPECT_TRUE(Game::isStarted);
     EXPECT_GT(game->swipeSensibility, 0.0f);
     EXPECT_GT(game->dropSensibility, 0.0f);
+}
+
+// The board is drawn once, by its own camera: the UI camera draws over it and leaves the board's
+// objects alone, also the pieces spawned into it during play; every widget is still the UI's.
+TEST_F(PanelGameStart, EachCameraDrawsOnlyItsOwnObjects) {
+    ASSERT_TRUE(UntilPlayable());
+    ASSERT_NE(Hand(), nullptr) << "a piece was spawned into the board";
+    Engine::Camera* board = BoardCamera();
+    Engine::Camera* ui = nullptr;
+    for (Engine::Camera* c : Engine::Camera::allCameras())
+        if (c != board) ui = c;
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(ui, nullptr);
+    auto renderers = game->env->gameObject()->GetComponentsInChildren<Engine::WorldRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    bool handSeen = false;
+    for (Engine::WorldRenderer* r : renderers) {
+        const int layer = r->gameObject()->layer();
+        EXPECT_TRUE(board->DrawsLayer(layer)) << r->gameObject()->name();
+        EXPECT_FALSE(ui->DrawsLayer(layer)) << r->gameObject()->name();
+        handSeen = handSeen || r->transform()->IsChildOf(Hand()->transform());
+    }
+    EXPECT_TRUE(handSeen);
+    for (Engine::UIWidget* w : Engine::UIWidget::list()) EXPECT_TRUE(ui->DrawsLayer(w->gameObject()->layer()));
 }
 
 TEST_F(PanelGameStart, FrameLoopRestsUntilAStageIsReadyAndChecksTheQueueEveryTenthFrame) {
