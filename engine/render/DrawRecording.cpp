@@ -15,6 +15,8 @@ void DrawRecording::Reset() {
 
 void DrawRecording::Hold(const Texture* t) {
     if (!t) return;
+    // Neighbouring calls mostly draw from the same atlas: it is held once for the run.
+    if (!held_.empty() && held_.back().get() == static_cast<const Object*>(t)) return;
     if (auto p = t->weak_from_this().lock()) held_.push_back(std::move(p));
 }
 

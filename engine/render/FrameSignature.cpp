@@ -144,10 +144,9 @@ inline uint64_t Fold(uint64_t h, const void* data, size_t size) {
 }
 }  // namespace
 
-void FrameSignature::Mix(const void* data, size_t size) {
-    hash_ = Fold(hash_, data, size);
-    step_ = Fold(step_, data, size);
-}
+void FrameSignature::Mix(const void* data, size_t size) { hash_ = Fold(hash_, data, size); }
+
+void FrameSignature::MixStep(const void* data, size_t size) { step_ = Fold(step_, data, size); }
 
 // A step's number covers the clip it is drawn under as well as its own data.
 void FrameSignature::BeginStep() {
@@ -158,6 +157,8 @@ void FrameSignature::BeginStep() {
 }
 
 void FrameSignature::EndStep(RectInt bounds) {
+    // The frame's number takes the step's whole, so a call's data is hashed once.
+    hash_ = Fold(hash_, &step_, sizeof step_);
     if (target_) {
         offscreen_ = true;
         return;
@@ -212,8 +213,9 @@ void FrameSignature::SetTarget(RenderTexture* target) {
 void FrameSignature::Clear(Color color) {
     inner_.Clear(color);
     BeginStep();
-    Mix('C');
-    Mix(color);
+    MixStep('C');
+    MixStep(color);
+    hash_ = Fold(hash_, &step_, sizeof step_);
     if (!target_) marks_.push_back({step_, {0, 0, width(), height()}});  // ignores the clip
     else offscreen_ = true;
 }
@@ -241,7 +243,7 @@ void FrameSignature::Draw(const Quad& q, const RenderState& state) {
     b.Put(q.flipX);
     b.Put(q.flipY);
     b.State(state);
-    Mix(b.b, b.n);
+    MixStep(b.b, b.n);
     EndStep(QuadBounds(q));
 }
 
@@ -253,19 +255,20 @@ void FrameSignature::DrawGeometry(const Texture* texture, std::span<const Vertex
     Bytes head;
     head.Put('G');
     head.Texture(texture);
-    Mix(head.b, head.n);
+    MixStep(head.b, head.n);
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (const Vertex& v : vertices) {
         x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
         x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
     }
     static_assert(sizeof(Vertex) == sizeof(Vector2) * 2 + sizeof(Color32), "vertices hashed as their bytes");
-    if (!vertices.empty()) Mix(vertices.data(), vertices.size_bytes());
-    Mix(indices.size());
-    if (!indices.empty()) Mix(indices.data(), indices.size_bytes());
+    if (!vertices.empty()) MixStep(vertices.data(), vertices.size_bytes());
+    const size_t count = indices.size();
+    MixStep(&count, sizeof count);
+    if (!indices.empty()) MixStep(indices.data(), indices.size_bytes());
     Bytes tail;
     tail.State(state);
-    Mix(tail.b, tail.n);
+    MixStep(tail.b, tail.n);
     EndStep(vertices.empty() ? RectInt() : Around(x0, y0, x1, y1));
 }
 

@@ -54,6 +54,10 @@ private:
     template <class T>
     void Mix(const T& v) { Mix(&v, sizeof v); }
     void MixTexture(const Texture* t);
+    // Into the current step's number only; the step's whole goes into the frame's at its end.
+    void MixStep(const void* data, size_t size);
+    template <class T>
+    void MixStep(const T& v) { MixStep(&v, sizeof v); }
     void BeginStep();
     void EndStep(RectInt bounds);
 

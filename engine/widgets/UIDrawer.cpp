@@ -20,7 +20,10 @@ namespace {
 
 class RenderUIContext : public UIDrawContext {
 public:
-    explicit RenderUIContext(const DrawContext& ctx) : ctx_(ctx) {}
+    // The camera's mapping is the same for every widget of the pass: worked out once.
+    explicit RenderUIContext(const DrawContext& ctx) : ctx_(ctx), toPixel_(ctx.camera.pixelMapping()) {}
+
+    const Camera::PixelMapping& toPixel() const { return toPixel_; }
 
     float alphaFactor = 1.0f;
 
@@ -48,7 +51,7 @@ public:
         Matrix4x4 m = widget.transform()->localToWorldMatrix();
         float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
         float th = texture ? static_cast<float>(texture->height()) : 1.0f;
-        auto toPixel = ctx_.camera.pixelMapping();
+        const Camera::PixelMapping& toPixel = toPixel_;
         for (size_t q = 0; q < quads; ++q) {
             Vector2 p[4];
             for (size_t k = 0; k < 4; ++k) p[k] = toPixel(m.MultiplyPoint(geo.verts[q * 4 + k]));
@@ -98,15 +101,15 @@ public:
 
 private:
     const DrawContext& ctx_;
+    Camera::PixelMapping toPixel_;
 };
 
 // Pixel rectangle of a panel's clip region combined with every clipping parent's.
-std::optional<RectInt> ClipRect(const UIPanel* panel, const DrawContext& ctx) {
+std::optional<RectInt> ClipRect(const UIPanel* panel, const Camera::PixelMapping& toPixel) {
     std::optional<RectInt> clip;
     for (const UIPanel* p = panel; p; p = p->parentPanel()) {
         if (!p->hasClipping()) continue;
         auto c = p->worldCorners();
-        auto toPixel = ctx.camera.pixelMapping();
         Vector2 a = toPixel(c[0]), b = toPixel(c[2]);
         int x0 = static_cast<int>(std::lround(std::min(a.x, b.x))), x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
         int y0 = static_cast<int>(std::lround(std::min(a.y, b.y))), y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
@@ -143,7 +146,7 @@ void UIDrawer::DrawCamera(UICamera& camera, const DrawContext& ctx) {
             if (a->depth() != b->depth()) return a->depth() < b->depth();
             return a->instanceId() < b->instanceId();
         });
-        auto clip = ClipRect(p, ctx);
+        auto clip = ClipRect(p, rc.toPixel());
         if (clip) {
             RectInt r = viewportClip ? RectInt::Intersect(*clip, *viewportClip) : *clip;
             if (r.empty()) continue;
