@@ -1,5 +1,7 @@
 #include "engine/render/DrawRecording.h"
 
+#include "engine/render/DrawPiece.h"
+
 namespace Engine {
 
 void DrawRecording::Reset() {
@@ -11,6 +13,54 @@ void DrawRecording::Reset() {
     stats_ = {};
     target_ = nullptr;
     clip_.reset();
+}
+
+void DrawRecording::Hold(const std::shared_ptr<const Object>& p) {
+    if (p && (held_.empty() || held_.back() != p)) held_.push_back(p);
+}
+
+bool DrawRecording::BeginPiece(PieceStart& start) {
+    if (target_ || readBack_) return false;
+    start.steps = steps_.size();
+    start.vertices = vertices_.size();
+    start.indices = indices_.size();
+    start.draws = stats_.draws;
+    return true;
+}
+
+bool DrawRecording::EndPiece(const PieceStart& start, DrawPiece& out) {
+    if (target_ || readBack_ || start.steps > steps_.size()) return false;
+    out.steps.clear();
+    out.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(start.vertices), vertices_.end());
+    out.indices.assign(indices_.begin() + static_cast<std::ptrdiff_t>(start.indices), indices_.end());
+    out.held.clear();
+    for (size_t i = start.steps; i < steps_.size(); ++i) {
+        Step st = steps_[i];
+        if (st.kind != Kind::Quad && st.kind != Kind::Geometry) return false;
+        st.firstVertex -= start.vertices;
+        st.firstIndex -= start.indices;
+        out.steps.push_back(st);
+        if (const Texture* t = st.quad.texture)
+            if (out.held.empty() || out.held.back().get() != static_cast<const Object*>(t))
+                if (auto p = t->weak_from_this().lock()) out.held.push_back(std::move(p));
+    }
+    out.draws = stats_.draws - start.draws;
+    return true;
+}
+
+bool DrawRecording::PutPiece(const DrawPiece& piece) {
+    if (target_ || readBack_) return false;
+    const size_t v0 = vertices_.size(), i0 = indices_.size();
+    for (Step st : piece.steps) {
+        st.firstVertex += v0;
+        st.firstIndex += i0;
+        steps_.push_back(st);
+    }
+    vertices_.insert(vertices_.end(), piece.vertices.begin(), piece.vertices.end());
+    indices_.insert(indices_.end(), piece.indices.begin(), piece.indices.end());
+    for (const auto& p : piece.held) Hold(p);
+    stats_.draws += piece.draws;
+    return true;
 }
 
 void DrawRecording::Hold(const Texture* t) {

@@ -32,7 +32,10 @@ public:
     Image ReadPixels(const RectInt& rect) override;
     using RenderBackend::ReadPixels;
 
-private:
+    bool BeginPiece(PieceStart& start) override;
+    bool EndPiece(const PieceStart& start, DrawPiece& out) override;
+    bool PutPiece(const DrawPiece& piece) override;
+
     enum class Kind { Target, Clear, Clip, Quad, Geometry };
     struct Step {
         Kind kind;
@@ -42,7 +45,10 @@ private:
         RenderTexture* target = nullptr;
         size_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
     };
+
+private:
     void Hold(const Texture* t);
+    void Hold(const std::shared_ptr<const Object>& p);
 
     std::vector<Step> steps_;
     std::vector<Vertex> vertices_;

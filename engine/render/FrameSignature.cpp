@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Mathf.h"
+#include "engine/render/DrawPiece.h"
 
 namespace Engine {
 
@@ -270,6 +271,30 @@ void FrameSignature::DrawGeometry(const Texture* texture, std::span<const Vertex
     tail.State(state);
     MixStep(tail.b, tail.n);
     EndStep(vertices.empty() ? RectInt() : Around(x0, y0, x1, y1));
+}
+
+// A piece's steps are the window's and its marks are whole: the frame's number takes each
+// step's number as the step's own call would have.
+bool FrameSignature::BeginPiece(PieceStart& start) {
+    if (target_ || readBack_ || !inner_.BeginPiece(start)) return false;
+    start.marks = marks_.size();
+    return true;
+}
+
+bool FrameSignature::EndPiece(const PieceStart& start, DrawPiece& out) {
+    if (target_ || readBack_ || start.marks > marks_.size() || !inner_.EndPiece(start, out)) return false;
+    out.marks.assign(marks_.begin() + static_cast<std::ptrdiff_t>(start.marks), marks_.end());
+    return out.marks.size() == out.steps.size();
+}
+
+bool FrameSignature::PutPiece(const DrawPiece& piece) {
+    if (target_ || readBack_ || !inner_.PutPiece(piece)) return false;
+    for (const Mark& m : piece.marks) {
+        hash_ = Fold(hash_, &m.hash, sizeof m.hash);
+        marks_.push_back(m);
+    }
+    stats_ = inner_.stats();
+    return true;
 }
 
 Image FrameSignature::ReadPixels(const RectInt& rect) {

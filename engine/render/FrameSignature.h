@@ -48,6 +48,9 @@ public:
                       const RenderState& state = {}) override;
     Image ReadPixels(const RectInt& rect) override;
     using RenderBackend::ReadPixels;
+    bool BeginPiece(PieceStart& start) override;
+    bool EndPiece(const PieceStart& start, DrawPiece& out) override;
+    bool PutPiece(const DrawPiece& piece) override;
 
 private:
     void Mix(const void* data, size_t size);

@@ -41,6 +41,13 @@ struct FrameStats {
     int targetSwitches = 0;
 };
 
+struct DrawPiece;
+// Where a piece began in each layer of a backend (see BeginPiece).
+struct PieceStart {
+    size_t marks = 0, steps = 0, vertices = 0, indices = 0;
+    int draws = 0;
+};
+
 // What a renderer can do; the SDL2 backend draws, the Null backend only counts.
 class RenderBackend {
 public:
@@ -87,6 +94,14 @@ public:
     void DrawSliced(const Texture* texture, const Rect& src, float left, float top, float right,
                     float bottom, const Rect& dst, float borderScale, Color color,
                     const RenderState& state = {}, bool fillCenter = true);
+
+    // Pieces: a backend that only keeps what it is given (a recording, and a frame's look over
+    // one) can hand back the calls made between BeginPiece and EndPiece, and take them again in
+    // a later frame with PutPiece, standing for the same calls made at that point. A piece holds
+    // quads and geometry only, drawn into the window. The others answer false: draw instead.
+    virtual bool BeginPiece(PieceStart& /*start*/) { return false; }
+    virtual bool EndPiece(const PieceStart& /*start*/, DrawPiece& /*out*/) { return false; }
+    virtual bool PutPiece(const DrawPiece& /*piece*/) { return false; }
 
     // Reads pixels of the current target (clipped to it). Null gives transparent black.
     virtual Image ReadPixels(const RectInt& rect) = 0;

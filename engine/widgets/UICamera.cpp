@@ -64,7 +64,10 @@ KeyCode UICamera::currentKey = 0;
 Vector2 UICamera::lastEventPosition;
 
 UICamera::UICamera() = default;
-UICamera::~UICamera() { Register(false); }
+UICamera::~UICamera() {
+    Register(false);
+    UIDrawer::Forget(this);
+}
 
 void UICamera::Register(bool on) {
     if (on == registered_) return;
@@ -109,6 +112,7 @@ void UICamera::InstallDrawer() {
 }
 
 void UICamera::RemoveDrawer() {
+    UIDrawer::Forget(this);
     if (drawerDisplay_ && Display::Exists() && &Display::Get() == drawerDisplay_) drawerDisplay_->RemoveDrawer(drawerId_);
     drawerDisplay_ = nullptr;
     drawerId_ = 0;

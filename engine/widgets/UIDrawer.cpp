@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawPiece.h"
 #include "engine/render/RenderError.h"
 #include "engine/widgets/UICamera.h"
 #include "engine/widgets/UIDrawContext.h"
@@ -17,6 +21,58 @@
 
 namespace Engine {
 namespace {
+
+// What one geometry call of a widget was drawn from, and the calls it made: the same inputs
+// make the same calls, so the next pass puts the piece back instead of mapping, testing and
+// hashing every quad again.
+struct DrawnGeometry {
+    UIGeometry geo;
+    Matrix4x4 matrix;
+    Camera::PixelMapping mapping;
+    float alpha = 0;
+    const Texture* texture = nullptr;
+    uint64_t textureId = 0, textureVersion = 0;
+    int textureWidth = 0, textureHeight = 0;
+    FilterMode filter = FilterMode::Bilinear;
+    std::optional<RectInt> clip;
+    int width = 0, height = 0;  // of the backend
+    bool solidAreas = false;
+    DrawPiece piece;
+    uint64_t pass = 0;  // the pass that last drew or put it back
+};
+
+// Compared byte for byte: none of them has padding whose bytes could differ.
+static_assert(sizeof(Camera::PixelMapping) == 10 * sizeof(float));
+static_assert(sizeof(Matrix4x4) == 16 * sizeof(float));
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector2) == 2 * sizeof(float) && sizeof(Color32) == 4);
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Per UI camera and widget, each geometry call in the order the widget makes them.
+struct DrawnKey {
+    const UICamera* camera;
+    const UIWidget* widget;
+    int call;
+    bool operator==(const DrawnKey&) const = default;
+};
+struct DrawnKeyHash {
+    size_t operator()(const DrawnKey& k) const {
+        return std::hash<const void*>()(k.camera) ^ (std::hash<const void*>()(k.widget) * 31u) ^
+               static_cast<size_t>(k.call);
+    }
+};
+std::unordered_map<DrawnKey, DrawnGeometry, DrawnKeyHash>& Drawn() {
+    static std::unordered_map<DrawnKey, DrawnGeometry, DrawnKeyHash> drawn;
+    return drawn;
+}
+uint64_t g_pass = 0;
 
 class RenderUIContext : public UIDrawContext {
 public:
@@ -45,10 +101,62 @@ public:
         }
     }
 
+    const UICamera* camera = nullptr;
+    const UIWidget* widget = nullptr;  // the widget being drawn, and its geometry calls so far
+    int call = 0;
+
     void DrawGeometry(UIWidget& widget, const UIGeometry& geo, const Texture* texture) override {
         size_t quads = geo.quadCount();
         if (quads == 0) return;
         Matrix4x4 m = widget.transform()->localToWorldMatrix();
+        if (!UIDrawer::reuseUnchanged || &widget != this->widget) {
+            Map(m, geo, texture);
+            return;
+        }
+        DrawnGeometry& d = Drawn()[DrawnKey{camera, &widget, call++}];
+        const RenderBackend& b = ctx_.backend;
+        const bool same = d.pass != 0 && d.texture == texture && SameBytes(d.matrix, m) &&
+                          SameBytes(d.mapping, toPixel_) && SameBytes(d.alpha, alphaFactor) &&
+                          d.clip == b.clip() && d.width == b.width() && d.height == b.height() &&
+                          d.solidAreas == (ctx_.display != nullptr) && SameBytes(d.geo.verts, geo.verts) &&
+                          SameBytes(d.geo.uvs, geo.uvs) && SameBytes(d.geo.cols, geo.cols) &&
+                          (!texture || (d.textureId == texture->instanceId() && d.textureVersion == texture->version() &&
+                                        d.textureWidth == texture->width() && d.textureHeight == texture->height() &&
+                                        d.filter == texture->filterMode));
+        d.pass = g_pass;
+        if (same && ctx_.backend.PutPiece(d.piece)) {
+            ++UIDrawer::putBack;
+            return;
+        }
+        PieceStart start;
+        const bool recording = ctx_.backend.BeginPiece(start);
+        Map(m, geo, texture);
+        if (!recording || !ctx_.backend.EndPiece(start, d.piece)) {
+            d.pass = 0;  // nothing kept to put back
+            return;
+        }
+        d.geo = geo;
+        d.matrix = m;
+        d.mapping = toPixel_;
+        d.alpha = alphaFactor;
+        d.texture = texture;
+        d.textureId = texture ? texture->instanceId() : 0;
+        d.textureVersion = texture ? texture->version() : 0;
+        d.textureWidth = texture ? texture->width() : 0;
+        d.textureHeight = texture ? texture->height() : 0;
+        d.filter = texture ? texture->filterMode : FilterMode::Bilinear;
+        d.clip = b.clip();
+        d.width = b.width();
+        d.height = b.height();
+        d.solidAreas = ctx_.display != nullptr;
+    }
+
+private:
+    // The widget's quads in window pixels: an axis-aligned one is a plain copy, any other free
+    // geometry.
+    void Map(const Matrix4x4& m, const UIGeometry& geo, const Texture* texture) { Map(ctx_.backend, m, geo, texture); }
+    void Map(RenderBackend& out, const Matrix4x4& m, const UIGeometry& geo, const Texture* texture) {
+        const size_t quads = geo.quadCount();
         float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
         float th = texture ? static_cast<float>(texture->height()) : 1.0f;
         const Camera::PixelMapping& toPixel = toPixel_;
@@ -88,18 +196,17 @@ public:
                         quad.color = c * Color(*one);
                     }
                 }
-                ctx_.backend.Draw(quad);
+                out.Draw(quad);
                 continue;
             }
             Vertex v[4];
             Color32 vc(c);
             for (size_t k = 0; k < 4; ++k) v[k] = Vertex{p[k], vc, {uv[k].x, 1.0f - uv[k].y}};
             static const int idx[6] = {0, 1, 2, 0, 2, 3};
-            ctx_.backend.DrawGeometry(texture, std::span<const Vertex>(v, 4), std::span<const int>(idx, 6));
+            out.DrawGeometry(texture, std::span<const Vertex>(v, 4), std::span<const int>(idx, 6));
         }
     }
 
-private:
     const DrawContext& ctx_;
     Camera::PixelMapping toPixel_;
 };
@@ -139,6 +246,8 @@ void UIDrawer::DrawCamera(UICamera& camera, const DrawContext& ctx) {
     std::sort(panels.begin(), panels.end(), [](const UIPanel* a, const UIPanel* b) { return UIPanel::DrawsBefore(a, b); });
 
     RenderUIContext rc(ctx);
+    rc.camera = &camera;
+    const uint64_t pass = ++g_pass;
     auto viewportClip = ctx.backend.clip();
     for (UIPanel* p : panels) {
         auto& list = byPanel[p];
@@ -163,10 +272,24 @@ void UIDrawer::DrawCamera(UICamera& camera, const DrawContext& ctx) {
                     rc.alphaFactor = 1.0f;
                 }
             }
+            rc.widget = w;
+            rc.call = 0;
             w->Draw(rc);
         }
         if (clip) ctx.backend.SetClip(viewportClip);
     }
+    // What this camera no longer draws is let go of, with the pictures its pieces hold.
+    std::erase_if(Drawn(), [&](const auto& e) { return e.first.camera == &camera && e.second.pass != pass; });
+}
+
+bool UIDrawer::reuseUnchanged = true;
+
+void UIDrawer::Forget(const UICamera* camera) {
+    if (!camera) {
+        Drawn().clear();
+        return;
+    }
+    std::erase_if(Drawn(), [camera](const auto& e) { return e.first.camera == camera; });
 }
 
 }  // namespace Engine

@@ -1,11 +1,15 @@
 #include "WidgetFixture.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/UIDrawer.h"
 #include "engine/widgets/UILabel.h"
 #include "engine/widgets/UISprite.h"
 #include "engine/widgets/UITexture.h"
@@ -168,6 +172,93 @@ TEST_F(RenderedWidgetTest, StretchedPicturesBlendTheSameFilledOrCopied) {
     EXPECT_NEAR(blended.b, 40 * 127 / 255, 2);
     EXPECT_EQ(At(120, 0), kBlue);
     EXPECT_EQ(At(380, 0), kGreen);
+}
+
+// The UI drawn into a 216 x 384 window through the display's frame loop, where an unchanged
+// widget's calls are put back from the frame before instead of being made again.
+class WindowWidgetTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        display = std::make_unique<Display>(TestSupport::SoftwareBackend(216, 384));
+        GameObject* go = cam->gameObject();
+        go->transform()->position({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->fitWidth = Camera::kUiWidth;
+        camera->backgroundColor = Color(kBack);
+    }
+    void TearDown() override {
+        UIDrawer::reuseUnchanged = true;
+        WidgetTest::TearDown();
+    }
+    Image Frame() {
+        world.Step(1 / 60.0f);
+        return display->backend().ReadPixels();
+    }
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+};
+
+// Each change to what a widget is drawn from shows in the next frame exactly as a frame drawn
+// from scratch shows it, and what did not change is put back, not drawn again.
+TEST_F(WindowWidgetTest, APutBackWidgetLooksAsIfDrawnAgainAfterEveryKindOfChange) {
+    auto* p = Panel("p", 0);
+    // Pictures the size they show at (0.2 pixels a unit): the window's copies are one to one.
+    auto* pic = Widget<UITexture>("pic", p->transform(), {-200, 300, 0}, 300, 300, 1);
+    pic->texture(std::make_shared<Texture>(60, 60, kRed));
+    auto* other = Widget<UITexture>("other", p->transform(), {200, 300, 0}, 300, 300, 2);
+    other->texture(std::make_shared<Texture>(60, 60, kGreen));
+    auto* label = Widget<UILabel>("label", p->transform(), {0, -300, 0}, 800, 200, 3, false);
+    label->fontSize(120);
+    label->text("HELLO");
+    auto* clipped = Panel("clipped", 1);
+    clipped->clipping(UIPanel::Clipping::SoftClip);
+    clipped->clipSoftness({0, 0});
+    clipped->SetRect(0, -700, 400, 200);
+    auto* inside = Widget<UITexture>("inside", clipped->transform(), {0, -700, 0}, 1000, 150, 0);
+    inside->texture(std::make_shared<Texture>(200, 30, kBlue));
+
+    std::shared_ptr<Texture> painted = std::make_shared<Texture>(60, 60, kBlue);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"moved", [&] { pic->transform()->localPosition({-150, 250, 0}); }},
+        {"parent moved", [&] { p->transform()->localPosition({20, -40, 0}); }},
+        {"tinted", [&] { other->color(Color(0.5f, 0.5f, 1, 1)); }},
+        {"new picture", [&] { pic->texture(std::make_shared<Texture>(60, 60, kGreen)); }},
+        {"picture repainted", [&] {
+             other->texture(painted);
+             Frame();
+             painted->SetPixel(1, 1, kRed);
+             painted->Apply();
+         }},
+        {"new text", [&] { label->text("WORLD"); }},
+        {"panel faded", [&] { p->alpha(0.5f); }},
+        {"clip scrolled", [&] {
+             clipped->transform()->localPosition({100, 0, 0});
+             clipped->clipOffset({-100, 0});
+         }},
+        {"clip narrowed", [&] { clipped->SetRect(0, -700, 200, 200); }},
+        {"depth swapped", [&] {
+             other->transform()->localPosition({-150, 250, 0});
+             other->depth(0);
+         }},
+        {"hidden", [&] { pic->gameObject()->SetActive(false); }},
+        {"shown", [&] { pic->gameObject()->SetActive(true); }},
+    };
+    Frame();  // the first frame lays the widgets out
+    for (const auto& [what, change] : changes) {
+        UIDrawer::reuseUnchanged = true;
+        Frame();  // drawn from scratch and kept
+        change();
+        const uint64_t before = UIDrawer::putBack;
+        Image reused = Frame();
+        EXPECT_GT(UIDrawer::putBack, before) << what << ": what did not change is put back";
+        display->Invalidate();
+        UIDrawer::reuseUnchanged = false;
+        Image drawn = Frame();
+        EXPECT_TRUE(reused.pixels() == drawn.pixels()) << what;
+    }
+    UIDrawer::reuseUnchanged = true;
 }
 
 }  // namespace
