@@ -20,18 +20,28 @@ namespace {
 
 const Color32 kBack(40, 40, 40), kRed(220, 0, 0), kGreen(0, 200, 0), kBlue(0, 0, 220);
 
-// The UI drawn by the software renderer into a 216 x 384 texture: the 1080-unit canvas at
-// 0.2 pixels a unit, canvas origin at pixel (108, 192).
-class RenderedWidgetTest : public WidgetTest {
+// A display on the software renderer and a camera over the 1080-unit canvas.
+class DisplayWidgetTest : public WidgetTest {
 protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        display = std::make_unique<Display>(TestSupport::SoftwareBackend(64, 64));
+    void Open(int windowWidth, int windowHeight) {
+        display = std::make_unique<Display>(TestSupport::SoftwareBackend(windowWidth, windowHeight));
         GameObject* go = cam->gameObject();
         go->transform()->position({0, 0, -10});
         camera = go->AddComponent<Camera>();
         camera->fitWidth = Camera::kUiWidth;
         camera->backgroundColor = Color(kBack);
+    }
+    std::unique_ptr<Display> display;
+    Camera* camera = nullptr;
+};
+
+// The UI drawn by the software renderer into a 216 x 384 texture: the 1080-unit canvas at
+// 0.2 pixels a unit, canvas origin at pixel (108, 192).
+class RenderedWidgetTest : public DisplayWidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        Open(64, 64);
         camera->targetTexture = std::make_shared<RenderTexture>(216, 384);
     }
     UITexture* Solid(const std::string& name, Transform* parent, Vector3 pos, int w, int h, Color32 c, int depth = 0) {
@@ -55,8 +65,6 @@ protected:
         UICamera::ProcessEvent(UIInputEvent::Up(UIInputEvent::Source::Touch, 0, p));
     }
 
-    std::unique_ptr<Display> display;
-    Camera* camera = nullptr;
 };
 
 TEST_F(RenderedWidgetTest, ClippedPanelHidesWhatLiesOutside) {
@@ -176,16 +184,11 @@ TEST_F(RenderedWidgetTest, StretchedPicturesBlendTheSameFilledOrCopied) {
 
 // The UI drawn into a 216 x 384 window through the display's frame loop, where an unchanged
 // widget's calls are put back from the frame before instead of being made again.
-class WindowWidgetTest : public WidgetTest {
+class WindowWidgetTest : public DisplayWidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        display = std::make_unique<Display>(TestSupport::SoftwareBackend(216, 384));
-        GameObject* go = cam->gameObject();
-        go->transform()->position({0, 0, -10});
-        camera = go->AddComponent<Camera>();
-        camera->fitWidth = Camera::kUiWidth;
-        camera->backgroundColor = Color(kBack);
+        Open(216, 384);
     }
     void TearDown() override {
         UIDrawer::reuseUnchanged = true;
@@ -195,8 +198,6 @@ protected:
         world.Step(1 / 60.0f);
         return display->backend().ReadPixels();
     }
-    std::unique_ptr<Display> display;
-    Camera* camera = nullptr;
 };
 
 // Each change to what a widget is drawn from shows in the next frame exactly as a frame drawn
