@@ -160,23 +160,45 @@ int main(int argc, char** argv) {
     // The first frame drawn once the title takes input is marked for the start-up figures.
     bool titleInteractive = false;
     if (opt.stats) PanelTitle::onInteractive = [&titleInteractive] { titleInteractive = true; };
+    // The figures go out in one write every tenth of a second at most, and before the loop
+    // rests: a write a frame would cost more than some frames do.
+    std::string statsLines;
+    auto lastStatsWrite = Clock::now();
+    auto writeStats = [&] {
+        if (statsLines.empty()) return;
+        std::fwrite(statsLines.data(), 1, statsLines.size(), stderr);
+        std::fflush(stderr);
+        statsLines.clear();
+        lastStatsWrite = Clock::now();
+    };
     display->onFrameDrawn = [&] {
         if (display->framesDrawn() == 1) audio.PrepareInBackground();  // after the first frame
         if (!opt.stats) return;
-        const double at = std::chrono::duration<double>(Clock::now() - started).count();
-        std::fprintf(stderr, "frame drawn at %.3f s\n", at);
+        const auto now = Clock::now();
+        const double at = std::chrono::duration<double>(now - started).count();
+        char line[64];
+        std::snprintf(line, sizeof line, "frame drawn at %.3f s\n", at);
+        statsLines += line;
+        bool urgent = display->framesDrawn() == 1;
         if (titleInteractive) {
             titleInteractive = false;
-            std::fprintf(stderr, "title interactive at %.3f s\n", at);
+            std::snprintf(line, sizeof line, "title interactive at %.3f s\n", at);
+            statsLines += line;
+            urgent = true;
         }
+        if (urgent || now - lastStatsWrite >= std::chrono::milliseconds(100)) writeStats();
     };
 
     Engine::WorldLoopOptions lo;
     lo.frames = opt.frames;
     lo.fixedStep = opt.headless || opt.frames >= 0;
     lo.paced = !(opt.headless && opt.frames >= 0);  // a counted headless run goes as fast as it can
-    Engine::WorldLoop loop(world, lo, [](double seconds) { Engine::EventWaiter::Wait(seconds); });
+    Engine::WorldLoop loop(world, lo, [&writeStats](double seconds) {
+        writeStats();
+        Engine::EventWaiter::Wait(seconds);
+    });
     long frames = loop.Run();
+    writeStats();
     PanelTitle::onInteractive = nullptr;
     if (!world.quitRequested()) world.Quit();  // the frame count is spent: quit as the window would
     if (opt.stats)
