@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -28,9 +29,12 @@ struct Totals {
     long pixels = 0;  // window pixels the shown frames drew
 };
 
-// The measured frames, kept out of line so a profiler can count only them.
-[[gnu::noinline]] void FallingFrames(World& world, Display& display, int frames, Totals& out) {
+// The measured frames, kept out of line so a profiler can count only them. With a rest, each
+// frame starts after a sixtieth of a second of sleep, as in the window, where the caches have
+// gone cold by then: such a frame costs several times one run straight after the last.
+[[gnu::noinline]] void FallingFrames(World& world, Display& display, int frames, Totals& out, bool rest) {
     for (int f = 0; f < frames; ++f) {
+        if (rest) usleep(16000);
         double t0 = PlayBoard::ThreadCpuUs();
         long drawn = display.framesDrawn();
         world.Step(1.0f / 60.0f);
@@ -44,7 +48,7 @@ struct Totals {
     }
 }
 
-void BM_FrameWhileFalling(benchmark::State& state) {
+void FrameWhileFalling(benchmark::State& state, bool rest) {
     Log::SetEcho(false);
     auto dir = PlayBoard::EmptyDataFolder("merge-crates-bench-falling");
     World world;
@@ -57,7 +61,7 @@ void BM_FrameWhileFalling(benchmark::State& state) {
     Totals t;
     t.us.reserve(kFrames);
     long shownBefore = display.framesDrawn();
-    for (auto _ : state) FallingFrames(world, display, kFrames, t);
+    for (auto _ : state) FallingFrames(world, display, kFrames, t, rest);
     long shown = display.framesDrawn() - shownBefore;
     std::vector<double> us = t.us;
     std::sort(us.begin(), us.end());
@@ -74,7 +78,10 @@ void BM_FrameWhileFalling(benchmark::State& state) {
     state.SetLabel("goal: mean <= 330 us");
     std::filesystem::remove_all(dir);
 }
+void BM_FrameWhileFalling(benchmark::State& state) { FrameWhileFalling(state, false); }
+void BM_FrameWhileFallingAfterARest(benchmark::State& state) { FrameWhileFalling(state, true); }
 BENCHMARK(BM_FrameWhileFalling)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FrameWhileFallingAfterARest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
