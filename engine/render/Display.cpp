@@ -141,10 +141,10 @@ void Display::RenderFrame() {
         shownMarksUsable_ = probeMarksUsable_;
         probeMarksUsable_ = false;
     } else {
-        FrameSignature sig(*backend_);
+        FrameSignature sig(*backend_, std::move(shownMarks_));
         DrawFrame(sig);
         signature_ = sig.value();
-        shownMarks_ = sig.marks();
+        shownMarks_ = sig.TakeMarks();
         shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
     }
     probe_.Reset();  // lets go of the pictures it held
@@ -176,9 +176,10 @@ bool Display::Probe() {
     Screen::SetSize(backend_->width(), backend_->height());
     probe_.Reset();
     probe_.Resize(backend_->width(), backend_->height());
-    FrameSignature sig(probe_);
+    // The last look's marks are spent (shown or swapped out): their room holds this one's.
+    FrameSignature sig(probe_, std::move(probeMarks_));
     DrawFrame(sig);
-    probeMarks_ = sig.marks();
+    probeMarks_ = sig.TakeMarks();
     probeSignature_ = sig.value();
     probeMarksUsable_ = !sig.offscreen() && !sig.readBack();
     return sig.value() != signature_ || sig.readBack();

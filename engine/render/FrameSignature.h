@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -11,7 +12,6 @@ namespace Engine {
 // Textures count by identity and version, so changed pixels change the sum.
 class FrameSignature : public RenderBackend {
 public:
-    explicit FrameSignature(RenderBackend& inner) : inner_(inner) {}
 
     uint64_t value() const { return hash_; }
     // A draw asked to read pixels back: its result cannot be known without drawing for real.
@@ -23,8 +23,14 @@ public:
         RectInt bounds;
         bool operator==(const Mark&) const = default;
     };
+    // `storage` is a list of marks no longer needed, whose room the new ones take.
+    explicit FrameSignature(RenderBackend& inner, std::vector<Mark> storage = {})
+        : inner_(inner), marks_(std::move(storage)) {
+        marks_.clear();
+    }
     // The window's drawing steps in order, so two frames can be compared step by step.
     const std::vector<Mark>& marks() const { return marks_; }
+    std::vector<Mark> TakeMarks() { return std::move(marks_); }
     // Something was drawn into a texture: a step that shows it may show other pixels than its
     // marks say, so the frame cannot be compared by its marks.
     bool offscreen() const { return offscreen_; }

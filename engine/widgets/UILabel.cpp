@@ -237,7 +237,9 @@ void UILabel::Draw(UIDrawContext& ctx) {
     // Whole pixels keep glyphs sharp.
     x0 = std::round(x0 * ppu) / ppu;
     y0 = std::round(y0 * ppu) / ppu;
-    UIGeometry geo;
+    // One scratch geometry for every label: its room is kept, so a frame allocates nothing here.
+    static thread_local UIGeometry geo;
+    geo.Clear();
     float fa = finalAlpha();
     Color32 ec(Color(effectColor.r, effectColor.g, effectColor.b, effectColor.a * fa));
     auto addAt = [&](float dx, float dy, Color32 c) { geo.AddRect(x0 + dx, y0 + dy, x0 + dx + tw, y0 + dy + th, 0, 0, 1, 1, c); };
