@@ -505,6 +505,25 @@ uint8_t* SdlBackend::WindowPixels::at(int x, int y) const {
            static_cast<size_t>(x) * 4;
 }
 
+bool SdlBackend::SolidFillWindow(const RectInt& dst, Color32 c) {
+    if (!ctx_->software || target_ || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
+    if (!s || !s->format) return false;
+    // SDL sets the colour as its surface maps it, alpha included where the surface has one
+    // (an opaque blend leaves 255 there, as a copy of alpha 255 does).
+    if (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const Uint32 value = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+    WindowPixels w = LockWindow(dst);
+    if (!w.surface) return false;
+    if (!w.locked) return true;  // nothing of it shows
+    for (int y = w.area.y; y < w.area.yMax(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(w.at(w.area.x, y));
+        std::fill(row, row + w.area.width, value);
+    }
+    UnlockWindow(w);
+    return true;
+}
+
 bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     if (!ctx_->software || target_) return false;
     SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
@@ -646,6 +665,9 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
         SettleClear(state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255), d);
         if (state.blend == BlendMode::Alpha && Byte(c.a) < 255 &&
             BlendFillWindow(d, Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a))))
+            return;
+        if ((state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255)) &&
+            SolidFillWindow(d, Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a))))
             return;
         ApplyClip();
         SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));

@@ -92,6 +92,9 @@ private:
     // Blends a colour over part of the window straight in its surface (software renderer only):
     // several times faster than SDL's own loop, with the same result. False when it cannot.
     bool BlendFillWindow(const RectInt& dst, Color32 c);
+    // Sets part of the window to a colour straight in its surface, as SDL's fill with no blending
+    // (or an opaque one) does. False when it cannot.
+    bool SolidFillWindow(const RectInt& dst, Color32 c);
     // Blends (or copies, when not blend) a texture area drawn at its own size into the window
     // straight in its surface, as SDL would (software renderer, window in the textures' channel
     // order). False when it cannot.

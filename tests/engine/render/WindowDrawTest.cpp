@@ -291,6 +291,51 @@ TEST_F(WindowDraw, OpaqueCopiesLeaveSdlsBytes) {
     EXPECT_EQ(got, expected);
 }
 
+// Opaque fills are set straight in the window too, with the very bytes SDL's renderer sets:
+// unblended ones whatever their alpha, blended ones at full alpha, clipped or partly outside.
+TEST_F(WindowDraw, OpaqueFillsLeaveSdlsBytes) {
+    SDL_Surface* window = SDL_GetWindowSurface(static_cast<SDL_Window*>(backend->nativeWindow()));
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        RectInt at;
+        Color32 colour;
+        BlendMode blend;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {{0, 0, kW, kH}, Color32(10, 200, 30, 255), BlendMode::None, std::nullopt},
+        {{5, 3, 30, 20}, Color32(250, 1, 128, 255), BlendMode::Alpha, std::nullopt},
+        {{kW - 10, kH - 7, 30, 20}, Color32(0, 0, 255, 100), BlendMode::None, std::nullopt},  // partly outside
+        {{20, 10, 60, 40}, Color32(77, 66, 55, 255), BlendMode::Alpha, RectInt{30, 15, 20, 20}},
+    };
+    backend->BeginFrame();
+    for (const Case& c : cases) {
+        RenderState state;
+        state.blend = c.blend;
+        backend->SetClip(c.clip);
+        backend->Draw(Fill(c.at, static_cast<Color>(c.colour)), state);
+    }
+    backend->SetClip(std::nullopt);
+    const std::vector<uint8_t> got = SurfaceBytes(window);
+    backend->Present();
+
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, window->format->format);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want);
+    for (const Case& c : cases) {
+        SDL_Rect clip = c.clip ? SDL_Rect{c.clip->x, c.clip->y, c.clip->width, c.clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(sdl, c.clip ? &clip : nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, c.blend == BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_Rect r{c.at.x, c.at.y, c.at.width, c.at.height};
+        SDL_RenderFillRect(sdl, &r);
+    }
+    SDL_RenderFlush(sdl);
+    const std::vector<uint8_t> expected = SurfaceBytes(want);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(want);
+    EXPECT_EQ(got, expected);
+}
+
 // Clips reach SDL only when SDL draws. A clip changed while only the backend's own copies ran,
 // or the areas of a part frame, still bound each kind of draw that SDL does.
 TEST_F(WindowDraw, SdlDrawsKeepTheClipSetMeanwhile) {
