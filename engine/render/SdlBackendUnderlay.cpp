@@ -31,11 +31,24 @@ bool Contains(const RectInt& outer, const RectInt& inner) { return RectInt::Inte
 }  // namespace
 
 bool SdlBackend::HoldForUnderlay(const Quad& q, const RenderState& state) {
+    // Only part frames are held back; the draws that may reach the next frame's region are
+    // recorded for it to compare with.
+    if (!frameArea_) return false;
     WindowUnderlay& u = underlay_;
     const Color c = q.color * state.tint;
     if (q.dst.width <= 0 || q.dst.height <= 0 || (c.a <= 0 && state.blend != BlendMode::None))
-        return frameArea_.has_value();  // it shows nowhere
+        return true;  // it shows nowhere
     UnderlayDraw d;
+    // Two pixels around its corners: at least every pixel the drawing below can touch.
+    if (q.angle != 0.0f) {
+        d.reach = WindowUnderlay::kEverywhere;
+    } else {
+        const int x0 = Whole(q.dst.x) - 2, y0 = Whole(q.dst.y) - 2;
+        d.reach = RectInt{x0, y0, Whole(q.dst.xMax()) + 3 - x0, Whole(q.dst.yMax()) + 3 - y0};
+    }
+    if (clip_) d.reach = RectInt::Intersect(d.reach, *clip_);
+    if (!u.started) StartUnderlay();
+    if (RectInt::Intersect(d.reach, u.interest).empty()) return u.holding;  // nothing of it shows in the areas
     if (q.texture) {
         d.texture = q.texture->instanceId();
         d.version = q.texture->version();
@@ -49,17 +62,7 @@ bool SdlBackend::HoldForUnderlay(const Quad& q, const RenderState& state) {
     d.flipX = q.flipX;
     d.flipY = q.flipY;
     d.clip = clip_;
-    // Two pixels around its corners: at least every pixel the drawing below can touch.
-    if (q.angle != 0.0f) {
-        d.reach = WindowUnderlay::kEverywhere;
-    } else {
-        const int x0 = Whole(q.dst.x) - 2, y0 = Whole(q.dst.y) - 2;
-        d.reach = RectInt{x0, y0, Whole(q.dst.xMax()) + 3 - x0, Whole(q.dst.yMax()) + 3 - y0};
-    }
-    if (clip_) d.reach = RectInt::Intersect(d.reach, *clip_);
     if (u.current.size() < WindowUnderlay::kMaxRecorded) u.current.push_back(d);
-    if (!frameArea_) return false;
-    if (!u.started) StartUnderlay();
     if (!u.holding) return false;
     // The frame changes only its areas, which lie within the region.
     if (RectInt::Intersect(d.reach, u.region).empty()) return true;
@@ -128,6 +131,7 @@ const Texture* SdlBackend::ResizedCopyOf(const Texture& texture, const SDL_Rect&
 void SdlBackend::StartUnderlay() {
     WindowUnderlay& u = underlay_;
     u.started = true;
+    u.interest = {};
     if (!WindowKeep(false) || !WindowKeep(true)) return;
     const RectInt content = contentRect();
     const RectInt bounds{0, 0, content.width, content.height};
@@ -140,11 +144,11 @@ void SdlBackend::StartUnderlay() {
         inside = inside && Contains(u.area, r);
     }
     if (box.empty()) return;
+    auto grown = [&](int by) { return RectInt::Intersect({box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}, bounds); };
     u.againstPicture = inside;
-    u.region = inside ? u.area
-                      : RectInt::Intersect({box.x - WindowUnderlay::kMargin, box.y - WindowUnderlay::kMargin,
-                                            box.width + 2 * WindowUnderlay::kMargin, box.height + 2 * WindowUnderlay::kMargin},
-                                           bounds);
+    u.region = inside ? u.area : grown(WindowUnderlay::kMargin);
+    // The next frame's region lies about here unless its areas jump far.
+    u.interest = RectInt::Union(u.region, grown(3 * WindowUnderlay::kMargin));
     u.holding = static_cast<long>(u.region.width) * u.region.height <= WindowUnderlay::kMaxPixels;
 }
 

@@ -49,6 +49,7 @@ struct WindowUnderlay {
     size_t previousAt = 0;  // the next draw of the frame before to compare with
     bool started = false, holding = false, againstPicture = false;
     RectInt region;  // this frame's: the draws that reach it are held
+    RectInt interest;  // this frame's draws that reach it are recorded
     std::vector<Held> held;
 
     // The picture: the result of its draws over its area, in the window's pixel layout.
