@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,47 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Resample.h"
+#include "engine/render/SdlBackendContext.h"
 #include "engine/render/SoftwareBlend.h"
 
 namespace Engine {
-
-struct SdlBackend::Context {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;  // null once torn down: late texture releases then do nothing
-    bool software = false;
-    float maxAspect = 0.0f;
-    float minAspect = 0.0f;
-    std::string rendererName;
-    std::shared_ptr<Texture> white;  // 1x1 white, for rotated solid quads
-    // Pixel layout of the textures made from images. The software renderer blends a texture whose
-    // channels are in the window's order several times faster than one it must also swizzle.
-    Uint32 textureFormat = SDL_PIXELFORMAT_RGBA32;
-
-    // The software renderer is slow at scaled copies; a texture area drawn at the same other size
-    // again (in this frame or the next) gets a resized copy that is then blitted one to one.
-    struct ScaledKey {
-        uint64_t id, version;
-        int sx, sy, sw, sh, dw, dh;
-        bool operator==(const ScaledKey&) const = default;
-    };
-    struct ScaledHash {
-        size_t operator()(const ScaledKey& k) const {
-            uint64_t h = k.id * 1099511628211ull ^ k.version;
-            for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
-            return static_cast<size_t>(h);
-        }
-    };
-    struct ScaledEntry {
-        std::shared_ptr<Texture> texture;
-        uint64_t lastFrame = 0;
-        int streak = 0;  // frames in a row it was drawn at this size
-    };
-    std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled;
-    // Whether a texture area is wholly opaque: such an area drawn at full colour is copied
-    // rather than blended, which the software renderer does several times faster.
-    std::unordered_map<ScaledKey, bool, ScaledHash> opaque;
-    uint64_t frame = 1;
-};
 
 namespace {
 
@@ -128,11 +90,10 @@ std::shared_ptr<void> Own(SDL_Texture* t, const std::shared_ptr<SdlBackend::Cont
     });
 }
 
-uint8_t Byte(float v) { return Color::ToByte(v); }
-
-bool FullColour(const Color& c) { return Byte(c.r) == 255 && Byte(c.g) == 255 && Byte(c.b) == 255 && Byte(c.a) == 255; }
-
 }  // namespace
+
+using SdlDraw::Byte;
+using SdlDraw::FullColour;
 
 SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Context>()) {
     bool headless = HeadlessDriverRequested();
@@ -195,6 +156,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& o) : ctx_(std::make_shared<Conte
 SdlBackend::~SdlBackend() {
     if (target_) SDL_SetRenderTarget(ctx_->renderer, nullptr);
     ctx_->white.reset();
+    underlay_ = {};
     ctx_->scaled.clear();  // their handles hold the context: break the cycle
     ctx_->opaque.clear();
     // SDL frees the renderer's textures with it; handles still held elsewhere then release nothing.
@@ -236,6 +198,7 @@ bool SdlBackend::isSoftware() const { return ctx_->software; }
 void* SdlBackend::nativeWindow() const { return ctx_->window; }
 
 void SdlBackend::Present() {
+    ResolveUnderlay();
     if (target_) SetTarget(nullptr);
     FlushClear();
     if (ctx_->software && frameArea_) {
@@ -271,6 +234,7 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
             SDL_SetRenderDrawColor(ctx_->renderer, 0, 0, 0, 0);
             SDL_RenderClear(ctx_->renderer);
             SDL_SetRenderTarget(ctx_->renderer, prev);
+            sdlClipStale_ = true;  // SDL forgets a texture target's clip when it leaves it
             ++stats_.uploads;
         }
         return slot.handle.get();
@@ -335,6 +299,8 @@ void SdlBackend::ReleasePixels(const Texture& texture) {
 }
 
 void SdlBackend::BeginFrame() {
+    ResolveUnderlay();
+    underlay_.NextFrame();
     RenderBackend::BeginFrame();
     pendingClear_.reset();
     SDL_SetRenderTarget(ctx_->renderer, nullptr);
@@ -400,6 +366,7 @@ size_t SdlBackend::resizedCopies() const {
 
 bool SdlBackend::SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) {
     if (areas && !ctx_->software) return false;
+    ResolveUnderlay();
     areas_ = areas ? *areas : std::vector<RectInt>{};
     frameArea_.reset();
     if (areas) frameArea_ = areas->empty() ? RectInt{} : areas->front();
@@ -408,6 +375,7 @@ bool SdlBackend::SetFrameAreas(const std::optional<std::vector<RectInt>>& areas)
 
 void SdlBackend::SetTarget(RenderTexture* target) {
     if (target == target_) return;
+    ResolveUnderlay();
     FlushClear();
     SDL_Texture* t = target ? static_cast<SDL_Texture*>(Upload(*target, ColorEffect::Normal)) : nullptr;
     if (SDL_SetRenderTarget(ctx_->renderer, t) != 0)
@@ -421,6 +389,7 @@ void SdlBackend::SetTarget(RenderTexture* target) {
 
 void SdlBackend::Clear(Color c) {
     if (!target_) {
+        ResolveUnderlay();
         pendingClear_ = c;
         return;
     }
@@ -488,6 +457,15 @@ bool SdlBackend::OpaqueArea(const Texture& texture, void* native, const SDL_Rect
     return opaque;
 }
 
+void SdlBackend::SettleClear(bool replaces, const RectInt& where) {
+    if (!pendingClear_) return;
+    // A draw that replaces every pixel the clear would set leaves nothing for it to do.
+    if (replaces && CoversPendingClear(where))
+        pendingClear_.reset();
+    else
+        FlushClear();
+}
+
 bool SdlBackend::CoversPendingClear(const RectInt& dst) const {
     if (target_ || !pendingClear_) return false;
     RectInt cleared{0, 0, width(), height()};
@@ -527,6 +505,25 @@ uint8_t* SdlBackend::WindowPixels::at(int x, int y) const {
            static_cast<size_t>(x) * 4;
 }
 
+bool SdlBackend::SolidFillWindow(const RectInt& dst, Color32 c) {
+    if (!ctx_->software || target_ || SDL_BYTEORDER != SDL_LIL_ENDIAN) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
+    if (!s || !s->format) return false;
+    // SDL sets the colour as its surface maps it, alpha included where the surface has one
+    // (an opaque blend leaves 255 there, as a copy of alpha 255 does).
+    if (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    const Uint32 value = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+    WindowPixels w = LockWindow(dst);
+    if (!w.surface) return false;
+    if (!w.locked) return true;  // nothing of it shows
+    for (int y = w.area.y; y < w.area.yMax(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(w.at(w.area.x, y));
+        std::fill(row, row + w.area.width, value);
+    }
+    UnlockWindow(w);
+    return true;
+}
+
 bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     if (!ctx_->software || target_) return false;
     SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
@@ -548,13 +545,24 @@ bool SdlBackend::BlendFillWindow(const RectInt& dst, Color32 c) {
     return true;
 }
 
-bool SdlBackend::BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst) {
-    if (!ctx_->software || target_ || src.w != dst.width || src.h != dst.height) return false;
-    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || ctx_->textureFormat != SDL_PIXELFORMAT_ARGB8888) return false;
+std::optional<uint32_t> SdlBackend::WindowKeep(bool blend) const {
+    if (!ctx_->software || SDL_BYTEORDER != SDL_LIL_ENDIAN || ctx_->textureFormat != SDL_PIXELFORMAT_ARGB8888)
+        return std::nullopt;
     SDL_Surface* s = SDL_GetWindowSurface(ctx_->window);
-    if (!s || !s->format || s->format->Rmask != 0x00ff0000u || s->format->Gmask != 0x0000ff00u ||
-        s->format->Bmask != 0x000000ffu)
-        return false;
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->format->Rmask != 0x00ff0000u ||
+        s->format->Gmask != 0x0000ff00u || s->format->Bmask != 0x000000ffu)
+        return std::nullopt;
+    // SDL's plain copy keeps the pixel as it is into the same layout and clears the alpha byte
+    // into a window without alpha; any other layout is left to SDL.
+    if (blend || s->format->format == SDL_PIXELFORMAT_ARGB8888) return 0xffffffffu;
+    if (s->format->format == SDL_PIXELFORMAT_RGB888) return 0x00ffffffu;
+    return std::nullopt;
+}
+
+bool SdlBackend::CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend) {
+    if (target_ || src.w != dst.width || src.h != dst.height) return false;
+    const std::optional<uint32_t> keep = WindowKeep(blend);
+    if (!keep) return false;
     WindowPixels w = LockWindow(dst);
     if (!w.surface) return false;
     if (!w.locked) return true;  // nothing of it shows
@@ -568,10 +576,14 @@ bool SdlBackend::BlendCopyWindow(void* native, const SDL_Rect& src, const RectIn
         UnlockWindow(w);
         return false;
     }
-    for (int y = 0; y < w.area.height; ++y)
-        SoftwareBlend::BlendRow(w.at(w.area.x, w.area.y + y),
-                                static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch),
-                                w.area.width);
+    for (int y = 0; y < w.area.height; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+        uint8_t* to = w.at(w.area.x, w.area.y + y);
+        if (blend)
+            SoftwareBlend::BlendRow(to, from, w.area.width);
+        else
+            SoftwareBlend::CopyRow(to, from, w.area.width, *keep);
+    }
     SDL_UnlockTexture(t);
     UnlockWindow(w);
     return true;
@@ -586,9 +598,16 @@ RectInt SdlBackend::WindowDrawArea(const RectInt& dst) const {
 
 void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
     clip_ = clip;
+    // Handed to SDL only before SDL draws: most draws into the window are ours and clip by themselves.
+    sdlClipStale_ = true;
+}
+
+void SdlBackend::ApplyClip() {
+    if (!sdlClipStale_) return;
+    sdlClipStale_ = false;
     // A part frame narrows every clip of the window to its area.
-    std::optional<RectInt> effective = clip;
-    if (frameArea_ && !target_) effective = clip ? RectInt::Intersect(*clip, *frameArea_) : *frameArea_;
+    std::optional<RectInt> effective = clip_;
+    if (frameArea_ && !target_) effective = clip_ ? RectInt::Intersect(*clip_, *frameArea_) : *frameArea_;
     if (!effective) {
         SDL_RenderSetClipRect(ctx_->renderer, nullptr);
         return;
@@ -605,6 +624,7 @@ void SdlBackend::SetClip(const std::optional<RectInt>& clip) {
 }
 
 void SdlBackend::Draw(const Quad& q, const RenderState& state) {
+    if (!target_ && ctx_->software && HoldForUnderlay(q, state)) return;
     if (target_ || areas_.size() <= 1) {
         DrawInArea(q, state);
         return;
@@ -642,17 +662,14 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     }
     if (!q.texture && q.angle == 0.0f) {
         RectInt d = RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
-        if (pendingClear_) {
-            const bool opaque =
-                state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255);
-            if (opaque && CoversPendingClear(d))
-                pendingClear_.reset();
-            else
-                FlushClear();
-        }
+        SettleClear(state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255), d);
         if (state.blend == BlendMode::Alpha && Byte(c.a) < 255 &&
             BlendFillWindow(d, Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a))))
             return;
+        if ((state.blend == BlendMode::None || (state.blend == BlendMode::Alpha && Byte(c.a) == 255)) &&
+            SolidFillWindow(d, Color32(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a))))
+            return;
+        ApplyClip();
         SDL_SetRenderDrawBlendMode(ctx_->renderer, ToSdl(state.blend));
         SDL_SetRenderDrawColor(ctx_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
         SDL_RenderFillRectF(ctx_->renderer, &dst);
@@ -677,19 +694,16 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     const RectInt where = RectInt::FromEdges(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
     if (ctx_->software && state.blend == BlendMode::Alpha && FullColour(c) && OpaqueArea(*tex, t, src))
         mode = SDL_BLENDMODE_NONE;
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SettleClear(q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_NONE, where);
+    if (q.angle == 0.0f && flip == 0 && FullColour(c) && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) &&
+        CopyWindow(t, src, where, mode == SDL_BLENDMODE_BLEND))
+        return;
+    ApplyClip();
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
-    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (pendingClear_) {
-        // A copy that replaces every pixel the clear would set leaves nothing for it to do.
-        if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_NONE && CoversPendingClear(where))
-            pendingClear_.reset();
-        else
-            FlushClear();
-    }
     if (q.angle == 0.0f && flip == 0) {
-        if (mode == SDL_BLENDMODE_BLEND && FullColour(c) && BlendCopyWindow(t, src, where)) return;
         SDL_RenderCopyF(ctx_->renderer, t, &src, &dst);
         return;
     }
@@ -699,6 +713,13 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
 
 void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               const RenderState& state) {
+    if (!target_ && ctx_->software) {
+        // It may reach anywhere: no draw after it is held back.
+        UnderlayDraw d;
+        d.reach = WindowUnderlay::kEverywhere;
+        if (underlay_.current.size() < WindowUnderlay::kMaxRecorded) underlay_.current.push_back(d);
+        ResolveUnderlay();
+    }
     if (target_ || areas_.size() <= 1) {
         DrawGeometryInArea(texture, vertices, indices, state);
         return;
@@ -717,6 +738,7 @@ void SdlBackend::DrawGeometryInArea(const Texture* texture, std::span<const Vert
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) throw RenderError("Geometry index out of range");
     SDL_Texture* t = texture ? static_cast<SDL_Texture*>(Upload(*texture, state.effect)) : nullptr;
+    ApplyClip();
     if (t) {
         SDL_SetTextureBlendMode(t, ToSdl(state.blend));
         SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -737,6 +759,7 @@ void SdlBackend::DrawGeometryInArea(const Texture* texture, std::span<const Vert
 }
 
 Image SdlBackend::ReadPixels(const RectInt& rect) {
+    ResolveUnderlay();
     FlushClear();
     RectInt r = RectInt::Intersect(rect, {0, 0, targetWidth(), targetHeight()});
     Image out(r.width, r.height);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/WindowUnderlay.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -64,6 +65,8 @@ public:
 
     // Resized copies of scaled texture areas held (software renderer).
     size_t resizedCopies() const;
+    // Part frames whose unchanged layers were copied from the kept picture of them.
+    long underlayCopies() const { return underlay_.copies; }
 
     // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
     void* nativeWindow() const;
@@ -89,9 +92,32 @@ private:
     // Blends a colour over part of the window straight in its surface (software renderer only):
     // several times faster than SDL's own loop, with the same result. False when it cannot.
     bool BlendFillWindow(const RectInt& dst, Color32 c);
-    // Blends a texture area drawn at its own size over the window straight in its surface, as
-    // SDL would (software renderer, window in the textures' channel order). False when it cannot.
-    bool BlendCopyWindow(void* native, const SDL_Rect& src, const RectInt& dst);
+    // Sets part of the window to a colour straight in its surface, as SDL's fill with no blending
+    // (or an opaque one) does. False when it cannot.
+    bool SolidFillWindow(const RectInt& dst, Color32 c);
+    // Blends (or copies, when not blend) a texture area drawn at its own size into the window
+    // straight in its surface, as SDL would (software renderer, window in the textures' channel
+    // order). False when it cannot.
+    bool CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend);
+    // Hands the clip to SDL if it changed since: called just before SDL draws.
+    void ApplyClip();
+    // The mask SDL's copy of a texture pixel into the window keeps (all of it for a blend), or
+    // nothing when the backend cannot write the window's pixels itself.
+    std::optional<uint32_t> WindowKeep(bool blend) const;
+    // Before a draw at where: the pending clear is dropped when the draw replaces all it would set.
+    void SettleClear(bool replaces, const RectInt& where);
+    // Records a window draw for the underlay and holds it back when the underlay may serve it
+    // (true: nothing more to do for it now).
+    bool HoldForUnderlay(const Quad& quad, const RenderState& state);
+    void StartUnderlay();
+    // The resized copy held for a texture area at another size, if any (touches nothing).
+    const Texture* ResizedCopyOf(const Texture& texture, const SDL_Rect& src, const RectInt& dst) const;
+    // Draws what the underlay held back: from its picture when that holds just those draws (made
+    // now if worth it), else one by one.
+    void ResolveUnderlay();
+    bool MakeUnderlay();
+    void CopyUnderlay();
+    void DrawHeld(const WindowUnderlay::Held& held);
     // The window surface's pixels under a draw, flushed and locked for writing (software
     // renderer only). No surface: it cannot be written; surface but not locked: nothing shows.
     struct WindowPixels {
@@ -105,12 +131,14 @@ private:
     void UnlockWindow(WindowPixels& w);
     std::shared_ptr<Context> ctx_;
     std::optional<Color> pendingClear_;
+    bool sdlClipStale_ = true;
     void DrawInArea(const Quad& quad, const RenderState& state);
     void DrawGeometryInArea(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             const RenderState& state);
     // A part frame's areas (drawing-area pixels, window only) and the one being drawn in.
     std::vector<RectInt> areas_;
     std::optional<RectInt> frameArea_;
+    WindowUnderlay underlay_;
 };
 
 }  // namespace Engine

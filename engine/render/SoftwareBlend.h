@@ -18,8 +18,19 @@ void FillRow(uint8_t* row, int pixels, const uint8_t add[4], unsigned alpha);
 // (s * m >> 8) + (d * (255 - alpha) >> 8), with m = alpha for colours and 255 for the alpha byte.
 void BlendRow(uint8_t* dst, const uint8_t* src, int pixels);
 
+// Copies a row of 32-bit pixels, keeping only the bits of keep in each (native-endian) pixel and
+// clearing the rest: SDL's copy into a surface without alpha clears the alpha byte.
+void CopyRow(uint8_t* dst, const uint8_t* src, int pixels, uint32_t keep);
+
 // The premultiplied channel value for FillRow: v * alpha / 255.
 constexpr uint8_t Premultiply(unsigned v, unsigned alpha) { return static_cast<uint8_t>(v * alpha / 255u); }
+
+// The instruction sets the loops come in. Each gives the same bytes; the fastest one the
+// processor has is taken. The others are there to be compared against the plain loop.
+enum class Isa { Plain, Sse2, Avx2 };
+bool Supported(Isa isa);
+void FillRow(Isa isa, uint8_t* row, int pixels, const uint8_t add[4], unsigned alpha);
+void BlendRow(Isa isa, uint8_t* dst, const uint8_t* src, int pixels);
 
 }  // namespace SoftwareBlend
 }  // namespace Engine

@@ -1,6 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlBackend.h"
@@ -20,6 +23,17 @@ std::shared_ptr<Texture> Gradient() {
         for (int x = 0; x < kW; ++x)
             t->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 255 / (kW - 1)), static_cast<uint8_t>(y * 4),
                                       static_cast<uint8_t>((x * 7 + y * 13) & 255), 255));
+    t->Apply();
+    return t;
+}
+
+// 40 x 30 with every alpha from clear to opaque.
+std::shared_ptr<Texture> Sprite() {
+    auto t = std::make_shared<Texture>(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            t->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(255 - y * 8),
+                                      static_cast<uint8_t>(x * y), static_cast<uint8_t>((x * 40 + y * 7) % 256)));
     t->Apply();
     return t;
 }
@@ -100,12 +114,7 @@ TEST_F(WindowDraw, TranslucentFillsMatchSdlsOwnBlending) {
 // Textures with their own alpha, drawn at their size, are blended straight in the window's pixels
 // too; clipped, partly outside the window or from part of an atlas, they match SDL's blending.
 TEST_F(WindowDraw, TranslucentCopiesMatchSdlsOwnBlending) {
-    auto sprite = std::make_shared<Texture>(40, 30);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            sprite->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(255 - y * 8),
-                                           static_cast<uint8_t>(x * y), static_cast<uint8_t>((x * 40 + y * 7) % 256)));
-    sprite->Apply();
+    auto sprite = Sprite();
     auto texture = std::make_shared<RenderTexture>(kW, kH);
     auto drawAll = [&] {
         backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
@@ -221,6 +230,247 @@ TEST_F(WindowDraw, OnlyWhollyOpaqueAreasSkipBlending) {
     atlas->SetPixel(4, 8, Color32(0, 200, 0, 0));
     atlas->Apply();
     EXPECT_EQ(draw({0, 0, 16, 16}).GetPixel(4, 8), Color32(255, 0, 0, 255));
+}
+
+// The window's bytes as they are (alpha byte too), row by row.
+std::vector<uint8_t> SurfaceBytes(SDL_Surface* s) {
+    std::vector<uint8_t> out(static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(s->w) * 4],
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                    static_cast<size_t>(s->w) * 4);
+    return out;
+}
+
+// Copies that replace the window's pixels are written straight into it too; whole, clipped,
+// partly outside or from part of an atlas, they leave the very bytes SDL's own copy leaves.
+TEST_F(WindowDraw, OpaqueCopiesLeaveSdlsBytes) {
+    auto sprite = Sprite();
+    const Image backgroundPixels = background->image(), spritePixels = sprite->image();
+    SDL_Surface* window = SDL_GetWindowSurface(static_cast<SDL_Window*>(backend->nativeWindow()));
+    ASSERT_NE(window, nullptr);
+
+    backend->BeginFrame();
+    backend->Draw(Copy(*background, {0, 0, kW, kH}));              // opaque: copied though blended
+    backend->Draw(Copy(*sprite, {kW - 17, kH - 11, 40, 30}), replace());  // partly outside
+    Quad part = Copy(*sprite, {50, 2, 21, 13});
+    part.src = {9, 7, 21, 13};
+    backend->Draw(part, replace());
+    backend->SetClip(RectInt{20, 20, 30, 30});
+    backend->Draw(Copy(*sprite, {10, 25, 40, 30}), replace());
+    backend->SetClip(std::nullopt);
+    const std::vector<uint8_t> got = SurfaceBytes(window);
+    backend->Present();
+
+    // The same copies by SDL's own blit from the textures' layout into the window's.
+    auto surfaceOf = [](const Image& img) {
+        SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(img.pixels().data()), img.width(),
+                                                               img.height(), 32, img.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rgba);
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+        return argb;
+    };
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, window->format->format);
+    SDL_Surface* bg = surfaceOf(backgroundPixels);
+    SDL_Surface* sp = surfaceOf(spritePixels);
+    SDL_BlitSurface(bg, nullptr, want, nullptr);
+    SDL_Rect at{kW - 17, kH - 11, 40, 30};
+    SDL_BlitSurface(sp, nullptr, want, &at);
+    SDL_Rect from{9, 7, 21, 13};
+    at = {50, 2, 21, 13};
+    SDL_BlitSurface(sp, &from, want, &at);
+    SDL_Rect clip{20, 20, 30, 30};
+    SDL_SetClipRect(want, &clip);
+    at = {10, 25, 40, 30};
+    SDL_BlitSurface(sp, nullptr, want, &at);
+    const std::vector<uint8_t> expected = SurfaceBytes(want);
+    SDL_FreeSurface(bg);
+    SDL_FreeSurface(sp);
+    SDL_FreeSurface(want);
+    EXPECT_EQ(got, expected);
+}
+
+// Opaque fills are set straight in the window too, with the very bytes SDL's renderer sets:
+// unblended ones whatever their alpha, blended ones at full alpha, clipped or partly outside.
+TEST_F(WindowDraw, OpaqueFillsLeaveSdlsBytes) {
+    SDL_Surface* window = SDL_GetWindowSurface(static_cast<SDL_Window*>(backend->nativeWindow()));
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        RectInt at;
+        Color32 colour;
+        BlendMode blend;
+        std::optional<RectInt> clip;
+    };
+    const Case cases[] = {
+        {{0, 0, kW, kH}, Color32(10, 200, 30, 255), BlendMode::None, std::nullopt},
+        {{5, 3, 30, 20}, Color32(250, 1, 128, 255), BlendMode::Alpha, std::nullopt},
+        {{kW - 10, kH - 7, 30, 20}, Color32(0, 0, 255, 100), BlendMode::None, std::nullopt},  // partly outside
+        {{20, 10, 60, 40}, Color32(77, 66, 55, 255), BlendMode::Alpha, RectInt{30, 15, 20, 20}},
+    };
+    backend->BeginFrame();
+    for (const Case& c : cases) {
+        RenderState state;
+        state.blend = c.blend;
+        backend->SetClip(c.clip);
+        backend->Draw(Fill(c.at, static_cast<Color>(c.colour)), state);
+    }
+    backend->SetClip(std::nullopt);
+    const std::vector<uint8_t> got = SurfaceBytes(window);
+    backend->Present();
+
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, window->format->format);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want);
+    for (const Case& c : cases) {
+        SDL_Rect clip = c.clip ? SDL_Rect{c.clip->x, c.clip->y, c.clip->width, c.clip->height} : SDL_Rect{};
+        SDL_RenderSetClipRect(sdl, c.clip ? &clip : nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, c.blend == BlendMode::None ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_Rect r{c.at.x, c.at.y, c.at.width, c.at.height};
+        SDL_RenderFillRect(sdl, &r);
+    }
+    SDL_RenderFlush(sdl);
+    const std::vector<uint8_t> expected = SurfaceBytes(want);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(want);
+    EXPECT_EQ(got, expected);
+}
+
+// Clips reach SDL only when SDL draws. A clip changed while only the backend's own copies ran,
+// or the areas of a part frame, still bound each kind of draw that SDL does.
+TEST_F(WindowDraw, SdlDrawsKeepTheClipSetMeanwhile) {
+    auto sprite = std::make_shared<Texture>(kW, kH, Color32(0, 0, 255, 255));
+    const Vertex corners[] = {{{0, 0}, Color32(0, 0, 255, 255), {0, 0}},
+                              {{kW, 0}, Color32(0, 0, 255, 255), {1, 0}},
+                              {{kW, kH}, Color32(0, 0, 255, 255), {1, 1}},
+                              {{0, kH}, Color32(0, 0, 255, 255), {0, 1}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    enum class Kind { OpaqueFill, TintedCopy, FlippedCopy, Geometry };
+    const RectInt clip{30, 20, 20, 10};
+    for (Kind kind : {Kind::OpaqueFill, Kind::TintedCopy, Kind::FlippedCopy, Kind::Geometry})
+        for (bool partFrame : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(kind) * 2 + partFrame);
+            backend->BeginFrame();
+            backend->Draw(Fill({0, 0, kW, kH}, Color::white()), replace());
+            backend->Present();
+            if (partFrame) {
+                ASSERT_TRUE(backend->SetFrameAreas(std::vector<RectInt>{{0, 0, 40, 40}, {60, 0, 30, 40}}));
+            }
+            backend->BeginFrame();
+            backend->SetClip(RectInt{0, 0, 10, 10});
+            backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());  // the backend's own copy
+            backend->SetClip(partFrame ? std::nullopt : std::optional<RectInt>(clip));
+            Quad q = Copy(*sprite, {0, 0, kW, kH});
+            switch (kind) {
+                case Kind::OpaqueFill: backend->Draw(Fill({0, 0, kW, kH}, Color::blue()), replace()); break;
+                case Kind::TintedCopy: q.color = Color(0.5f, 0.5f, 1, 1); backend->Draw(q); break;
+                case Kind::FlippedCopy: q.flipX = true; backend->Draw(q); break;
+                case Kind::Geometry: backend->DrawGeometry(nullptr, corners, indices); break;
+            }
+            Image img = backend->ReadPixels({0, 0, kW, kH});
+            backend->Present();
+            backend->SetFrameAreas(std::nullopt);
+            int outside = 0, inside = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const bool in = partFrame ? (x < 40 || (x >= 60 && x < 90)) && y < 40
+                                              : x >= clip.x && x < clip.xMax() && y >= clip.y && y < clip.yMax();
+                    const bool blue = img.GetPixel(x, y).b > 200 && img.GetPixel(x, y).g < 200 &&
+                                      img.GetPixel(x, y).r < 200;
+                    if (blue) (in ? inside : outside) += 1;
+                }
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(inside, 0);
+        }
+}
+
+// A sprite moving down over a background and a translucent panel, drawn in part frames (its
+// old and new place, and a still corner) against the same scene drawn whole in another window.
+// The layers under the sprite are copied from a kept picture of them; each change of those layers
+// (their pixels, their place, their clip), frames in which nothing moved, and the sprite leaving
+// the picture must show exactly what drawing every layer gives.
+TEST(WindowUnderlay, PartFramesMatchWholeFramesWhileTheLayersUnderChange) {
+    constexpr int w = 160, h = 240;
+    auto parts = TestSupport::SoftwareBackend(w, h), whole = TestSupport::SoftwareBackend(w, h);
+    // Each window its own textures: a texture keeps the copy of one backend at a time.
+    struct Layers {
+        std::shared_ptr<Texture> background = std::make_shared<Texture>(w / 2, h / 2);  // drawn twice its size
+        std::shared_ptr<Texture> panel = std::make_shared<Texture>(120, 200);
+        std::shared_ptr<Texture> sprite = std::make_shared<Texture>(16, 16);
+        Layers() {
+            for (int y = 0; y < h / 2; ++y)
+                for (int x = 0; x < w / 2; ++x)
+                    background->SetPixel(x, y, Color32(static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 2),
+                                                       static_cast<uint8_t>((x * 7 + y * 13) & 255), 255));
+            background->Apply();
+            PaintPanel(0);
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    sprite->SetPixel(x, y, Color32(250, static_cast<uint8_t>(x * 16), 30, x == 0 || y == 15 ? 100 : 255));
+            sprite->Apply();
+        }
+        void PaintPanel(int shade) {
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 120; ++x)
+                    panel->SetPixel(x, y, Color32(static_cast<uint8_t>(shade + x), static_cast<uint8_t>(y), 90,
+                                                  static_cast<uint8_t>((x * 5 + y * 3 + shade) % 256)));
+            panel->Apply();
+        }
+    };
+    Layers partLayers, wholeLayers;
+    RectInt panelAt{20, 10, 120, 200};
+    std::optional<RectInt> panelClip;
+    auto draw = [&](SdlBackend& b, RectInt spriteAt) {
+        const Layers& l = &b == parts.get() ? partLayers : wholeLayers;
+        b.Clear(Color::black());
+        b.Draw(Copy(*l.background, {0, 0, w, h}));
+        b.SetClip(panelClip);
+        b.Draw(Copy(*l.panel, panelAt));
+        b.SetClip(std::nullopt);
+        b.Draw(Copy(*l.sprite, spriteAt));
+    };
+    auto frame = [&](SdlBackend& b, RectInt spriteAt, const std::optional<std::vector<RectInt>>& areas) {
+        if (areas) {
+            ASSERT_TRUE(b.SetFrameAreas(areas));
+        }
+        b.BeginFrame();
+        draw(b, spriteAt);
+        b.Present();
+        b.SetFrameAreas(std::nullopt);
+    };
+    auto surfaceOf = [](SdlBackend& b) { return SDL_GetWindowSurface(static_cast<SDL_Window*>(b.nativeWindow())); };
+
+    RectInt was{60, 10, 16, 16};
+    // Whole frames first, until both hold the background's resized copy: SDL's own scaled copy,
+    // used before, rounds a clipped copy apart from a whole one.
+    for (int i = 0; i < 3; ++i) {
+        frame(*parts, was, std::nullopt);
+        frame(*whole, was, std::nullopt);
+    }
+    for (int f = 1; f <= 48; ++f) {
+        SCOPED_TRACE(f);
+        RectInt now = f == 30 || f == 31 ? was : RectInt{60, 10 + 3 * f, 16, 16};  // still for two frames
+        if (f == 8) {
+            partLayers.PaintPanel(60);
+            wholeLayers.PaintPanel(60);
+        }
+        if (f == 16) panelAt.x += 1;
+        if (f == 24) panelClip = RectInt{0, 0, w, now.y + 8};
+        const std::vector<RectInt> areas{RectInt::Union(was, now), {100, 12, 4, 4}};
+        frame(*parts, now, areas);
+        frame(*whole, now, std::nullopt);
+        const std::vector<uint8_t> got = SurfaceBytes(surfaceOf(*parts)), want = SurfaceBytes(surfaceOf(*whole));
+        int differ = 0;
+        for (const RectInt& a : areas)
+            for (int y = a.y; y < a.yMax(); ++y)
+                for (int x = a.x; x < a.xMax(); ++x)
+                    differ += std::memcmp(&got[(static_cast<size_t>(y) * w + x) * 4],
+                                          &want[(static_cast<size_t>(y) * w + x) * 4], 4) != 0;
+        ASSERT_EQ(differ, 0);
+        was = now;
+    }
+    // The picture served the frames; without it this test would prove nothing.
+    EXPECT_GT(parts->underlayCopies(), 30);
 }
 
 }  // namespace
