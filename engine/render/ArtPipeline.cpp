@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ArtCacheIndex.h"
+#include "engine/render/ArtMaker.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Svg.h"
@@ -256,7 +257,10 @@ void CacheWriter::Write(const Job& job) {
 
 }  // namespace
 
-void ArtPipeline::FinishCacheWrites() { CacheWriter::Get().Wait({}); }
+void ArtPipeline::FinishCacheWrites() {
+    CacheWriter::Get().Wait({});
+    ArtMaker::Finish();
+}
 
 std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
     if (fromCache) *fromCache = false;
@@ -314,9 +318,17 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         std::vector<std::string> sourceNames;
         for (auto& src : sources) sourceNames.push_back(src.name);
         CacheWriter::Get().Wait(png);
-        if (auto cached = ReadCache(png, meta, name, key, sourceNames, scale, std::move(redraw))) {
+        if (auto cached = ReadCache(png, meta, name, key, sourceNames, scale, redraw)) {
             if (fromCache) *fromCache = true;
             return cached;
+        }
+        if (!o.maker.empty()) {
+            std::string why;
+            if (ArtMaker::Make(o, folder, AtlasFolders(o.sourceDir), why)) {
+                if (auto made = ReadCache(png, meta, name, key, sourceNames, scale, redraw)) return made;
+                why = "its cache entry is missing or unreadable";
+            }
+            Log::Error("Art " + name + " not made by the art process (" + why + "); drawing it here");
         }
     }
 

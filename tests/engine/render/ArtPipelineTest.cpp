@@ -231,6 +231,80 @@ TEST_F(ArtPipelineTest, MissingFolderIsAnError) {
     EXPECT_THROW(ArtPipeline::Load(options), RenderError);
 }
 
+// True when a library whose file name contains name is mapped into this process.
+bool Mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The art process makes the asked-for atlas, then the others; this process reads their cache
+// entries and never maps the vector library. The pixels and sprites are those drawn here.
+TEST_F(ArtPipelineTest, TheArtProcessMakesTheAtlasesThisProcessReads) {
+    fs::create_directories(root / "art" / "Other");
+    Write(root / "art" / "Other" / "square.svg", kSquare);
+    const bool mappedBefore = Mapped("librsvg");  // by an earlier test in this process
+    options.maker = TAVIX_ART_MAKER;
+    LogCapture log;
+    ArtPipeline::Defer(options);
+    auto icons = Atlas::Find("Icons");
+    ASSERT_TRUE(icons);
+    ArtPipeline::FinishCacheWrites();
+    EXPECT_TRUE(fs::exists(options.cacheDir / "Other.json"));  // made before it was asked for
+    auto other = Atlas::Find("Other");
+    ASSERT_TRUE(other && other->GetSprite("square"));
+    const Image pixels = icons->texture()->image();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    if (!mappedBefore) {
+        EXPECT_FALSE(Mapped("librsvg"));
+    }
+
+    ArtOptions here = options;
+    here.maker.clear();
+    here.cacheDir.clear();
+    auto drawn = ArtPipeline::LoadAtlas(options.sourceDir / "Icons", here);
+    EXPECT_EQ(pixels, drawn->texture()->image());
+    auto a = icons->GetSprite("square"), b = drawn->GetSprite("square");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->rect, b->rect);
+    EXPECT_EQ(a->border, b->border);
+    EXPECT_EQ(a->pixelsPerUnit, b->pixelsPerUnit);
+}
+
+// An art process that cannot start, ends without making anything, or leaves no entry that
+// reads: the reason is logged and the art is drawn here, so the game still shows it.
+TEST_F(ArtPipelineTest, AFailingArtProcessIsLoggedAndTheArtIsDrawnHere) {
+    fs::create_directories(root / "art" / "Other");
+    Write(root / "art" / "Other" / "square.svg", kSquare);
+    Write(root / "not-a-folder", "");
+    struct Case {
+        fs::path maker, cacheDir;
+        const char* why;
+    };
+    const Case cases[] = {
+        {root / "no-such-program", options.cacheDir, "cannot start the art process"},
+        {"/bin/false", options.cacheDir, "the art process made nothing (exit status 1)"},
+        {TAVIX_ART_MAKER, root / "not-a-folder", "its cache entry is missing or unreadable"},
+    };
+    for (const Case& c : cases) {
+        options.maker = c.maker;
+        options.cacheDir = c.cacheDir;
+        LogCapture log;
+        auto atlases = ArtPipeline::Load(options);
+        ASSERT_EQ(atlases.size(), 2u) << c.maker;
+        for (auto& atlas : atlases) {
+            auto s = atlas->GetSprite("square");
+            ASSERT_TRUE(s) << c.maker;
+            EXPECT_EQ(s->texture->GetPixel(static_cast<int>(s->rect.x) + 5, static_cast<int>(s->rect.y) + 5),
+                      Color32(255, 0, 0, 255));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, "not made by the art process (" + std::string(c.why)), 2) << c.maker;
+        fs::remove_all(options.cacheDir);
+    }
+}
+
 TEST(Svg, ViewBoxOnlyPictureTakesItsSizeFromTheBox) {
     std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 4"><rect width="8" height="4" fill="#0000ff" fill-opacity="0.5"/></svg>)";
     Image img = Svg::Rasterise(std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size()), 2);
