@@ -38,7 +38,7 @@ struct ArtReport {
 
 // Turns the SVG art into atlases at a scale and registers them in Resources. A cache entry is
 // keyed by the sources' bytes, the settings and the scale, so changed art is rasterised again
-// and unchanged art costs one PNG read.
+// and unchanged art costs reading the sprites that are drawn, each on its first draw.
 class ArtPipeline final {
 public:
     ArtPipeline() = delete;
