@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 extern char** environ;
 
@@ -36,16 +38,20 @@ std::string StatusText(int status) {
     return "status " + std::to_string(status);
 }
 
-// The art process at work, or the last one, with what it reported.
+// The art process at work, or the last one, with what it reported. A thread of its own takes in
+// the reports and collects the process the moment it ends, so none is left over as a zombie.
 class Child {
 public:
-    ~Child() { End(); }
+    ~Child() {
+        std::unique_lock lock(mutex_);
+        End(lock);
+    }
 
     bool Make(const ArtOptions& o, const fs::path& folder, const std::vector<fs::path>& all, std::string& error) {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (o.maker != maker_) {
             // Another art process: what the last one did or failed at says nothing about it.
-            End();
+            End(lock);
             folders_.clear();
             states_.clear();
             reasons_.clear();
@@ -54,20 +60,19 @@ public:
         }
         const std::string key = Key(folder);
         long i = Find(key);
-        if (i < 0 || (fd_ < 0 && states_[i] == State::Pending)) {
+        if (i < 0 || (!running_ && states_[i] == State::Pending)) {
             if (!broken_.empty()) {
                 error = broken_;
                 return false;
             }
-            End();
+            End(lock);
             if (!Start(o, key, all, error)) {
                 broken_ = error;
                 return false;
             }
             i = 0;
         }
-        while (states_[i] == State::Pending && ReadReports()) {
-        }
+        reported_.wait(lock, [&] { return states_[i] != State::Pending || !running_; });
         if (states_[i] == State::Made) return true;
         if (states_[i] == State::Failed)
             error = reasons_[i];
@@ -79,8 +84,8 @@ public:
     }
 
     void Finish() {
-        std::lock_guard lock(mutex_);
-        End();
+        std::unique_lock lock(mutex_);
+        End(lock);
     }
 
 private:
@@ -129,72 +134,73 @@ private:
             error = "cannot start the art process " + o.maker.string() + ": " + std::strerror(rc);
             return false;
         }
-        pid_ = pid;
-        fd_ = pipeFds[0];
         folders_ = std::move(folders);
         states_.assign(folders_.size(), State::Pending);
         reasons_.assign(folders_.size(), std::string());
-        buffer_.clear();
         ended_.clear();
         anyMade_ = false;
+        running_ = true;
+        reader_ = std::thread([this, fd = pipeFds[0], pid] { Read(fd, pid); });
         return true;
     }
 
-    // Reads what the process has written so far, blocking until there is some; false once it
-    // has ended (then collected).
-    bool ReadReports() {
-        if (fd_ < 0) return false;
+    // On the reader thread: the reports until the process closes its end, then the process.
+    void Read(int fd, pid_t pid) {
+        std::string buffer;
         char chunk[4096];
-        ssize_t n = ::read(fd_, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) return true;
-        if (n <= 0) {
-            ::close(fd_);
-            fd_ = -1;
-            Collect();
-            return false;
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            buffer.append(chunk, static_cast<size_t>(n));
+            std::lock_guard lock(mutex_);
+            for (size_t eol; (eol = buffer.find('\n')) != std::string::npos; buffer.erase(0, eol + 1))
+                TakeReport(buffer.substr(0, eol));
+            reported_.notify_all();
         }
-        buffer_.append(chunk, static_cast<size_t>(n));
-        for (size_t eol; (eol = buffer_.find('\n')) != std::string::npos; buffer_.erase(0, eol + 1)) {
-            const std::string line = buffer_.substr(0, eol);
-            char* end = nullptr;
-            const bool made = line.rfind("made ", 0) == 0, failed = line.rfind("failed ", 0) == 0;
-            if (!made && !failed) continue;
-            const char* number = line.c_str() + (made ? 5 : 7);
-            const unsigned long i = std::strtoul(number, &end, 10);
-            if (end == number || i >= folders_.size()) continue;
-            states_[i] = made ? State::Made : State::Failed;
-            anyMade_ = anyMade_ || made;
-            if (failed) reasons_[i] = *end == ' ' ? end + 1 : "the art process could not make it";
-        }
-        return true;
-    }
-
-    // Lets the process finish, taking in its reports to the end.
-    void End() {
-        while (ReadReports()) {
-        }
-    }
-
-    void Collect() {
-        if (pid_ <= 0) return;
+        ::close(fd);
         int status = 0;
         pid_t r;
-        while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
-        ended_ = r == pid_ ? StatusText(status) : "not collected";
-        pid_ = -1;
-        if (!anyMade_ && broken_.empty())
-            broken_ = "the art process made nothing (" + ended_ + ")";
+        std::lock_guard lock(mutex_);
+        ended_ = r == pid ? StatusText(status) : "not collected";
+        running_ = false;
+        if (!anyMade_ && broken_.empty()) broken_ = "the art process made nothing (" + ended_ + ")";
+        reported_.notify_all();
+    }
+
+    void TakeReport(const std::string& line) {
+        const bool made = line.rfind("made ", 0) == 0, failed = line.rfind("failed ", 0) == 0;
+        if (!made && !failed) return;
+        const char* number = line.c_str() + (made ? 5 : 7);
+        char* end = nullptr;
+        const unsigned long i = std::strtoul(number, &end, 10);
+        if (end == number || i >= folders_.size()) return;
+        states_[i] = made ? State::Made : State::Failed;
+        anyMade_ = anyMade_ || made;
+        if (failed) reasons_[i] = *end == ' ' ? end + 1 : "the art process could not make it";
+    }
+
+    // Lets a running process finish (it writes its entries to the end) and its reader with it.
+    void End(std::unique_lock<std::mutex>& lock) {
+        reported_.wait(lock, [&] { return !running_; });
+        if (!reader_.joinable()) return;
+        std::thread done = std::move(reader_);
+        lock.unlock();
+        done.join();
+        lock.lock();
     }
 
     std::mutex mutex_;
+    std::condition_variable reported_;
     fs::path maker_;
-    pid_t pid_ = -1;
-    int fd_ = -1;
+    bool running_ = false;
+    std::thread reader_;
     std::vector<std::string> folders_;
     std::vector<State> states_;
     std::vector<std::string> reasons_;
-    std::string buffer_, ended_, broken_;
+    std::string ended_, broken_;
     bool anyMade_ = false;
 };
 
