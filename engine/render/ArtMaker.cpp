@@ -114,23 +114,34 @@ private:
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
 
-        int pipeFds[2];
+        // Reports come back on one pipe; the other is the process's lifeline: its stdin reads the
+        // end of it once this process is gone, however it went.
+        int pipeFds[2], lifeline[2];
         if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
             error = std::string("no pipe for the art process: ") + std::strerror(errno);
+            return false;
+        }
+        if (::pipe2(lifeline, O_CLOEXEC) != 0) {
+            error = std::string("no pipe for the art process: ") + std::strerror(errno);
+            ::close(pipeFds[0]);
+            ::close(pipeFds[1]);
             return false;
         }
         // Its stdout is the report pipe; stderr stays the game's, so its log lands beside ours.
         // Nothing else of the game's (the window's connection, the store) goes along.
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, lifeline[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
         pid_t pid = -1;
         const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFds[1]);
+        ::close(lifeline[0]);
         if (rc != 0) {
             ::close(pipeFds[0]);
+            ::close(lifeline[1]);
             error = "cannot start the art process " + o.maker.string() + ": " + std::strerror(rc);
             return false;
         }
@@ -140,12 +151,12 @@ private:
         ended_.clear();
         anyMade_ = false;
         running_ = true;
-        reader_ = std::thread([this, fd = pipeFds[0], pid] { Read(fd, pid); });
+        reader_ = std::thread([this, fd = pipeFds[0], life = lifeline[1], pid] { Read(fd, life, pid); });
         return true;
     }
 
     // On the reader thread: the reports until the process closes its end, then the process.
-    void Read(int fd, pid_t pid) {
+    void Read(int fd, int lifeline, pid_t pid) {
         std::string buffer;
         char chunk[4096];
         for (;;) {
@@ -163,6 +174,7 @@ private:
         pid_t r;
         while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        ::close(lifeline);
         std::lock_guard lock(mutex_);
         ended_ = r == pid ? StatusText(status) : "not collected";
         running_ = false;
@@ -218,8 +230,16 @@ int ArtMaker::RunChild(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s %s SOURCE CACHE SCALE PADDING MAX-SIZE FOLDER...\n", argc ? argv[0] : "", kCommand);
         return 2;
     }
-    // The game may end before this process does: its entries are still worth finishing.
+    // A game that ends waits for this process; one that is killed takes it along (its stdin
+    // ends then), so nothing writes into the cache once the game is gone. An entry cut off
+    // midway is never named valid: its index goes last.
     std::signal(SIGPIPE, SIG_IGN);
+    std::thread([] {
+        char c;
+        while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(3);
+    }).detach();
     ArtOptions o;
     o.sourceDir = argv[2];
     o.cacheDir = argv[3];

@@ -21,7 +21,8 @@ public:
     static bool IsChildCommand(int argc, char** argv);
     // The art process: writes the cache entry of each folder on its command line (an entry
     // already valid is kept) and reports each on stdout. Returns the exit status: 0 when every
-    // folder was made, 1 when some failed, 2 for a malformed command line.
+    // folder was made, 1 when some failed, 2 for a malformed command line. It ends at once
+    // (status 3) when its stdin ends: the game holds that pipe open for as long as it lives.
     static int RunChild(int argc, char** argv);
 
     // In the game: waits until the art process has made folder's cache entry under o.cacheDir,
