@@ -25,6 +25,7 @@
 #include "engine/core/WorldLoop.h"
 #include "engine/input/EventWaiter.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/ArtMaker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderError.h"
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     // Every thread that allocates (the art drawn on a first start, the cache writer, sound and
     // the service back-ends) would otherwise get an arena of its own, whose freed pages stay.
     mallopt(M_ARENA_MAX, 2);
+    // The same program makes the art when the game finds it missing, in a process of its own.
+    if (Engine::ArtMaker::IsChildCommand(argc, argv)) return Engine::ArtMaker::RunChild(argc, argv);
     Options opt;
     if (!ParseArgs(argc, argv, opt)) return 2;
     if (!opt.dataDir.empty()) Engine::DataFolder::SetPath(opt.dataDir);
@@ -148,7 +151,7 @@ int main(int argc, char** argv) {
     Engine::SoundSynth::CacheFolder(Engine::DataFolder::Path() / "cache" / "sounds");
     GameSounds::Register(audio);
     display->DeferArt(std::filesystem::path(Engine::Resources::contentRoot()) / "art",
-                      Engine::DataFolder::Path() / "cache" / "art");
+                      Engine::DataFolder::Path() / "cache" / "art", "/proc/self/exe");
 
     LanguagePack::Register();
     Tavix::LanguageSettings::instance()->Init();

@@ -1,7 +1,6 @@
 #include "engine/audio/MixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,26 +11,50 @@
 
 namespace Engine {
 namespace {
-bool g_open = false;  // SDL2_mixer has one device per process
+bool g_open = false;  // one mixer per process, as the game has one device
 
-bool TryOpen(const MixerBackend::Options& o, std::string& error) {
+constexpr int kMaxVolume = SDL_MIX_MAXVOLUME;
+
+bool TryOpen(const MixerBackend::Options& o, SDL_AudioCallback mix, void* self, SDL_AudioDeviceID& device,
+             std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
+    SDL_AudioSpec want{};
+    want.freq = o.frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = static_cast<Uint8>(std::clamp(o.channels, 1, 8));
+    want.samples = static_cast<Uint16>(std::clamp(o.chunkSize, 64, 8192));
+    want.callback = mix;
+    want.userdata = self;
     // No changes allowed: the mixer works in the format asked for, and SDL converts its output.
-    if (Mix_OpenAudioDevice(o.frequency, AUDIO_S16SYS, o.channels, o.chunkSize, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    SDL_AudioSpec have{};
+    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
-int ToMixVolume(float v) {
+int ToVolume(float v) {
     if (!(v > 0)) return 0;
-    return std::min(MIX_MAX_VOLUME, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    return std::min(kMaxVolume, static_cast<int>(std::lround(v * kMaxVolume)));
 }
+
+// Holds the audio thread off the voices while main-thread code changes them.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID d) : d_(d) { SDL_LockAudioDevice(d_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(d_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID d_;
+};
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() { return Open(Options{}); }
@@ -39,40 +62,59 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() { return Open(Options{}); }
 std::unique_ptr<MixerBackend> MixerBackend::Open(const Options& options) {
     if (g_open) throw AudioError("the audio device is already open");
     std::unique_ptr<MixerBackend> m(new MixerBackend());
+    // Fixed before the device starts calling Mix.
+    m->voices_.resize(static_cast<size_t>(std::max(1, options.voices)));
+    m->rate_ = options.frequency;
+    m->channels_ = std::clamp(options.channels, 1, 8);
+    m->frameBytes_ = sizeof(int16_t) * static_cast<size_t>(m->channels_);
     std::string error;
-    if (!TryOpen(options, error)) {
+    SDL_AudioDeviceID device = 0;
+    if (!TryOpen(options, &MixerBackend::Mix, m.get(), device, error)) {
         Log::Warning("No audio device (" + error + "); using the silent dummy driver");
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!TryOpen(options, error)) throw AudioError("cannot open audio, even on the dummy driver: " + error);
+        if (!TryOpen(options, &MixerBackend::Mix, m.get(), device, error))
+            throw AudioError("cannot open audio, even on the dummy driver: " + error);
         m->fallback_ = true;
     }
     g_open = true;
+    m->device_ = device;
     const char* drv = SDL_GetCurrentAudioDriver();
     m->driver_ = drv ? drv : "";
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    m->deviceRate_ = freq;
-    m->deviceFormat_ = format;
-    m->deviceChannels_ = channels;
-    m->frameBytes_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels);
-    int voices = std::max(1, options.voices);
-    Mix_AllocateChannels(voices);
-    m->channelVoice_.assign(static_cast<size_t>(voices), 0);
+    SDL_PauseAudioDevice(device, 0);
     return m;
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [h, v] : voices_)
-        if (v.head) Mix_FreeChunk(v.head);
-    voices_.clear();
-    for (auto& [h, c] : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    clips_.clear();
-    Mix_CloseAudio();
+    if (device_ == 0) return;  // never opened
+    // Closing waits for the audio thread, so nothing reads the clips after this.
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
+}
+
+void MixerBackend::Mix(void* self, uint8_t* stream, int len) {
+    auto* m = static_cast<MixerBackend*>(self);
+    std::memset(stream, 0, static_cast<size_t>(len));  // silence in signed 16-bit
+    const size_t want = static_cast<size_t>(len);
+    for (Voice& v : m->voices_) {
+        if (!v.handle || v.paused || v.ended) continue;
+        size_t done = 0;
+        while (done < want && !v.ended) {
+            const size_t n = std::min(want - done, v.bytes - v.at);
+            if (v.volume > 0)
+                SDL_MixAudioFormat(stream + done, v.pcm + v.at, AUDIO_S16SYS, static_cast<Uint32>(n), v.volume);
+            done += n;
+            v.at += n;
+            if (v.at >= v.bytes) {
+                // The rest of a first pass that began part-way, then the whole clip again.
+                if (v.loop)
+                    v.at = 0;
+                else
+                    v.ended = true;
+            }
+        }
+    }
+    if (m->tap_) m->tap_(reinterpret_cast<const int16_t*>(stream), want / sizeof(int16_t));
 }
 
 namespace {
@@ -87,22 +129,20 @@ bool Playable(const SoundClip& clip) {
 
 AudioBackend::ClipHandle MixerBackend::LoadShared(std::shared_ptr<const SoundClip> clip) {
     if (!clip || !Playable(*clip)) return 0;
-    if (deviceFormat_ != AUDIO_S16SYS || clip->sampleRate != deviceRate_ || clip->channels != deviceChannels_)
-        return Load(*clip);
-    const std::string name = clip->name;
+    if (clip->sampleRate != rate_ || clip->channels != channels_) return Load(*clip);
     Loaded l;
     l.pcm = reinterpret_cast<const unsigned char*>(clip->samples.data());
     l.bytes = clip->samples.size() * sizeof(int16_t);
-    l.bytes -= l.bytes % static_cast<size_t>(frameBytes_);
+    l.bytes -= l.bytes % frameBytes_;
     l.shared = std::move(clip);
-    return Keep(std::move(l), name);
+    return Keep(std::move(l));
 }
 
 AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
     if (!Playable(clip)) return 0;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, deviceFormat_,
-                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sampleRate, AUDIO_S16SYS,
+                          static_cast<Uint8>(channels_), rate_) < 0) {
         Log::Error("Sound clip '" + clip.name + "' cannot be converted: " + SDL_GetError());
         return 0;
     }
@@ -117,21 +157,20 @@ AudioBackend::ClipHandle MixerBackend::Load(const SoundClip& clip) {
         return 0;
     }
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : inBytes;
-    outBytes -= outBytes % static_cast<size_t>(frameBytes_);
+    outBytes -= outBytes % frameBytes_;
+    if (outBytes == 0) {
+        Log::Error("Sound clip '" + clip.name + "' has no playable samples");
+        return 0;
+    }
     l.converted.resize(outBytes);
     l.converted.shrink_to_fit();
     l.pcm = l.converted.data();
     l.bytes = l.converted.size();
-    return Keep(std::move(l), clip.name);
+    return Keep(std::move(l));
 }
 
-AudioBackend::ClipHandle MixerBackend::Keep(Loaded l, const std::string& name) {
-    // The mixer only reads a chunk's samples; it takes a writable pointer all the same.
-    l.chunk = Mix_QuickLoad_RAW(const_cast<unsigned char*>(l.pcm), static_cast<Uint32>(l.bytes));
-    if (!l.chunk) {
-        Log::Error("Sound clip '" + name + "' cannot be loaded: " + Mix_GetError());
-        return 0;
-    }
+AudioBackend::ClipHandle MixerBackend::Keep(Loaded l) {
+    if (l.bytes == 0) return 0;
     ClipHandle h = next_++;
     clips_.emplace(h, std::move(l));
     return h;
@@ -140,107 +179,85 @@ AudioBackend::ClipHandle MixerBackend::Keep(Loaded l, const std::string& name) {
 void MixerBackend::Unload(ClipHandle clip) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) return;
-    for (auto v = voices_.begin(); v != voices_.end();) {
-        if (v->second.clip == clip) {
-            Release(v->second);
-            v = voices_.erase(v);
-        } else {
-            ++v;
-        }
+    {
+        DeviceLock lock(device_);
+        for (Voice& v : voices_)
+            if (v.handle && v.clip == clip) v = Voice();
     }
-    Mix_FreeChunk(it->second.chunk);
     clips_.erase(it);
+}
+
+MixerBackend::Voice* MixerBackend::Find(VoiceHandle voice) {
+    if (voice == 0) return nullptr;
+    for (Voice& v : voices_)
+        if (v.handle == voice) return &v;
+    return nullptr;
+}
+
+const MixerBackend::Voice* MixerBackend::Find(VoiceHandle voice) const {
+    return const_cast<MixerBackend*>(this)->Find(voice);
 }
 
 AudioBackend::VoiceHandle MixerBackend::Start(ClipHandle clip, bool loop, double startSeconds, float volume) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) return 0;
-    Loaded& l = it->second;
-    Voice v;
-    v.clip = clip;
-    Mix_Chunk* play = l.chunk;
+    const Loaded& l = it->second;
+    size_t offset = 0;
     if (startSeconds > 0) {
-        size_t offset = static_cast<size_t>(startSeconds * deviceRate_) * static_cast<size_t>(frameBytes_);
+        offset = static_cast<size_t>(startSeconds * rate_) * frameBytes_;
         if (offset >= l.bytes) return 0;
-        v.head = Mix_QuickLoad_RAW(const_cast<unsigned char*>(l.pcm) + offset, static_cast<Uint32>(l.bytes - offset));
-        if (!v.head) return 0;
-        play = v.head;
-        v.loopAfterHead = loop;  // the rest of the first pass, then the whole clip on repeat
     }
-    int ch = Mix_PlayChannel(-1, play, loop && !v.head ? -1 : 0);
-    if (ch < 0 || ch >= static_cast<int>(channelVoice_.size())) {
-        if (v.head) Mix_FreeChunk(v.head);
-        return 0;
-    }
-    Mix_Volume(ch, ToMixVolume(volume));
-    v.channel = ch;
-    // A channel taken over ends whatever voice held it before.
-    if (auto old = channelVoice_[static_cast<size_t>(ch)]; old) {
-        if (auto o = voices_.find(old); o != voices_.end()) {
-            if (o->second.head) Mix_FreeChunk(o->second.head);
-            voices_.erase(o);
-        }
-    }
-    VoiceHandle h = next_++;
-    channelVoice_[static_cast<size_t>(ch)] = h;
-    voices_.emplace(h, v);
-    return h;
+    DeviceLock lock(device_);
+    // A free voice, or one whose sound has ended and not been collected yet.
+    auto slot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.handle || v.ended; });
+    if (slot == voices_.end()) return 0;
+    Voice v;
+    v.handle = next_++;
+    v.clip = clip;
+    v.pcm = l.pcm;
+    v.bytes = l.bytes;
+    v.at = offset;
+    v.loop = loop;
+    v.volume = ToVolume(volume);
+    *slot = v;
+    return v.handle;
 }
 
 void MixerBackend::SetVolume(VoiceHandle voice, float volume) {
-    auto it = voices_.find(voice);
-    if (it != voices_.end()) Mix_Volume(it->second.channel, ToMixVolume(volume));
-}
-
-void MixerBackend::Release(Voice& v) {
-    if (v.channel >= 0 && channelVoice_[static_cast<size_t>(v.channel)] != 0) {
-        Mix_HaltChannel(v.channel);
-        channelVoice_[static_cast<size_t>(v.channel)] = 0;
-    }
-    if (v.head) Mix_FreeChunk(v.head);  // halted above, so no channel still reads it
-    v.head = nullptr;
+    DeviceLock lock(device_);
+    if (Voice* v = Find(voice)) v->volume = ToVolume(volume);
 }
 
 void MixerBackend::Stop(VoiceHandle voice) {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return;
-    Release(it->second);
-    voices_.erase(it);
+    DeviceLock lock(device_);
+    if (Voice* v = Find(voice)) *v = Voice();
 }
 
 bool MixerBackend::IsPlaying(VoiceHandle voice) const {
-    auto it = voices_.find(voice);
-    if (it == voices_.end()) return false;
-    return it->second.loopAfterHead || Mix_Playing(it->second.channel) != 0;
+    DeviceLock lock(device_);
+    const Voice* v = Find(voice);
+    return v && !v->ended;
 }
 
-void MixerBackend::PauseAll() { Mix_Pause(-1); }
-void MixerBackend::ResumeAll() { Mix_Resume(-1); }
+void MixerBackend::PauseAll() {
+    DeviceLock lock(device_);
+    for (Voice& v : voices_) v.paused = v.handle != 0;
+}
+
+void MixerBackend::ResumeAll() {
+    DeviceLock lock(device_);
+    for (Voice& v : voices_) v.paused = false;
+}
 
 void MixerBackend::Advance(double /*clock*/) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
-        if (Mix_Playing(v.channel) != 0) {
-            ++it;
-            continue;
-        }
-        if (v.loopAfterHead) {
-            // The offset pass ended: free it and repeat the whole clip on the same channel.
-            Mix_FreeChunk(v.head);
-            v.head = nullptr;
-            v.loopAfterHead = false;
-            int vol = Mix_Volume(v.channel, -1);
-            auto c = clips_.find(v.clip);
-            if (c != clips_.end() && Mix_PlayChannel(v.channel, c->second.chunk, -1) >= 0) {
-                Mix_Volume(v.channel, vol);
-                ++it;
-                continue;
-            }
-        }
-        channelVoice_[static_cast<size_t>(v.channel)] = 0;
-        if (v.head) Mix_FreeChunk(v.head);
-        it = voices_.erase(it);
-    }
+    DeviceLock lock(device_);
+    for (Voice& v : voices_)
+        if (v.handle && v.ended) v = Voice();
+}
+
+void MixerBackend::SetTap(Tap tap) {
+    DeviceLock lock(device_);
+    tap_ = std::move(tap);
 }
 
 }  // namespace Engine

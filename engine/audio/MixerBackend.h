@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -6,12 +8,12 @@
 
 #include "engine/audio/AudioBackend.h"
 
-struct Mix_Chunk;
-
 namespace Engine {
 
-// The real mixer over SDL2_mixer. Each voice is a mixer channel; music plays as a looping
-// channel too, so an old music can fade out while the new one starts.
+// The real mixer: our own voices mixed on SDL's audio thread into an SDL audio device. (SDL2_mixer
+// would do the same for raw samples, but maps the decoders of a dozen formats and a synthesiser
+// with their libraries, about 3.5 MB resident, for clips that are samples already.) Music plays
+// as a looping voice too, so an old music can fade out while the new one starts.
 //
 // The mixer runs in exactly the format asked for, and SDL converts the mixed stream to what the
 // hardware plays. By default that is the synthesiser's own format (22050 Hz mono, 16-bit), so
@@ -27,9 +29,9 @@ public:
         int voices = 32;
     };
 
-    // Opens the audio device. SDL2_mixer never falls back by itself when no device can be
-    // opened, so a failed open is retried once on SDL's dummy driver. Throws AudioError when
-    // even that fails, or when a mixer is already open.
+    // Opens the audio device. SDL never falls back by itself when no device can be opened, so a
+    // failed open is retried once on SDL's dummy driver. Throws AudioError when even that fails,
+    // or when a mixer is already open.
     static std::unique_ptr<MixerBackend> Open();
     static std::unique_ptr<MixerBackend> Open(const Options& options);
     ~MixerBackend() override;
@@ -38,8 +40,8 @@ public:
 
     std::string name() const override { return "mixer"; }
     // The format the mixer runs in (and clips are held in).
-    int frequency() const { return deviceRate_; }
-    int channels() const { return deviceChannels_; }
+    int frequency() const { return rate_; }
+    int channels() const { return channels_; }
     // The SDL audio driver in use ("alsa", "pulseaudio", "dummy", ...).
     const std::string& driverName() const { return driver_; }
     bool usedFallback() const { return fallback_; }
@@ -55,36 +57,44 @@ public:
     void ResumeAll() override;
     void Advance(double clock) override;
 
+    // Sees each block of mixed samples (the mixer's format) on the audio thread; for tests.
+    using Tap = std::function<void(const int16_t* samples, size_t count)>;
+    void SetTap(Tap tap);
+
 private:
     MixerBackend() = default;
     struct Loaded {
         // The samples in the mixer's format: a converted copy, or the caller's clip when it is
-        // in that format already. The chunk points into them.
+        // in that format already.
         std::vector<unsigned char> converted;
         std::shared_ptr<const SoundClip> shared;
         const unsigned char* pcm = nullptr;
         size_t bytes = 0;
-        Mix_Chunk* chunk = nullptr;
     };
-    ClipHandle Keep(Loaded l, const std::string& name);
+    ClipHandle Keep(Loaded l);
+    // What the audio thread reads: guarded by the device lock.
     struct Voice {
-        int channel = -1;
+        VoiceHandle handle = 0;  // 0: free
         ClipHandle clip = 0;
-        Mix_Chunk* head = nullptr;  // the part after a start offset, owned; null when playing from 0
-        bool loopAfterHead = false;
+        const unsigned char* pcm = nullptr;
+        size_t bytes = 0, at = 0;
+        bool loop = false, paused = false, ended = false;
+        int volume = 0;  // 0..128, SDL's mixing scale
     };
-    void Release(Voice& v);
+    static void Mix(void* self, uint8_t* stream, int len);
+    Voice* Find(VoiceHandle voice);
+    const Voice* Find(VoiceHandle voice) const;
 
+    uint32_t device_ = 0;
     std::string driver_;
     bool fallback_ = false;
-    int frameBytes_ = 4;
-    int deviceRate_ = 44100;
-    uint16_t deviceFormat_ = 0;
-    int deviceChannels_ = 2;
+    size_t frameBytes_ = 2;
+    int rate_ = 22050;
+    int channels_ = 1;
     uint64_t next_ = 1;
     std::unordered_map<ClipHandle, Loaded> clips_;
-    std::unordered_map<VoiceHandle, Voice> voices_;
-    std::vector<VoiceHandle> channelVoice_;  // which voice owns each channel now
+    std::vector<Voice> voices_;
+    Tap tap_;
 };
 
 }  // namespace Engine

@@ -1,8 +1,12 @@
 #include "engine/crypto/Aes256Cbc.h"
 
-#include <openssl/evp.h>
+// The block functions, not the EVP layer: its first use loads OpenSSL's provider machinery,
+// which keeps about 2 MB of the library resident for the rest of the run.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+#include <openssl/crypto.h>
 
-#include <limits>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,29 +16,11 @@ namespace Engine {
 
 namespace {
 
-struct CtxDeleter {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+// Wipes the expanded key when it goes.
+struct Schedule {
+    AES_KEY key{};
+    ~Schedule() { OPENSSL_cleanse(&key, sizeof key); }
 };
-using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
-
-Bytes Run(bool encrypt, const Bytes& key, const Bytes& iv, std::span<const uint8_t> in) {
-    if (in.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32)) throw CryptoError("AES input too large");
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) throw CryptoError("AES context could not be made");
-    if (EVP_CipherInit_ex2(ctx.get(), EVP_aes_256_cbc(), key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
-        throw CryptoError("AES could not be set up");
-    EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
-
-    Bytes out(in.size() + Aes256Cbc::BlockSize);
-    int len = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &len, in.data(), static_cast<int>(in.size())) != 1)
-        throw CryptoError(encrypt ? "AES encryption failed" : "AES decryption failed");
-    int tail = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out.data() + len, &tail) != 1)
-        throw CryptoError(encrypt ? "AES encryption failed" : "Padding is invalid and cannot be removed");
-    out.resize(static_cast<size_t>(len + tail));
-    return out;
-}
 
 }  // namespace
 
@@ -46,12 +32,36 @@ Aes256Cbc::Aes256Cbc(std::span<const uint8_t> key, std::span<const uint8_t> iv)
         throw CryptoError("Initialisation vector must be 16 bytes, got " + std::to_string(iv_.size()));
 }
 
-Bytes Aes256Cbc::Encrypt(std::span<const uint8_t> plain) const { return Run(true, key_, iv_, plain); }
+Bytes Aes256Cbc::Encrypt(std::span<const uint8_t> plain) const {
+    // PKCS7: 1 to 16 bytes, each holding the count.
+    const size_t pad = BlockSize - plain.size() % BlockSize;
+    Bytes out(plain.size() + pad, static_cast<uint8_t>(pad));
+    std::copy(plain.begin(), plain.end(), out.begin());
+    Schedule s;
+    if (AES_set_encrypt_key(key_.data(), static_cast<int>(KeySize * 8), &s.key) != 0)
+        throw CryptoError("AES could not be set up");
+    uint8_t chain[BlockSize];
+    std::copy(iv_.begin(), iv_.end(), chain);
+    AES_cbc_encrypt(out.data(), out.data(), out.size(), &s.key, chain, AES_ENCRYPT);
+    return out;
+}
 
 Bytes Aes256Cbc::Decrypt(std::span<const uint8_t> cipher) const {
     if (cipher.empty() || cipher.size() % BlockSize != 0)
         throw CryptoError("Cipher text is not a whole number of blocks");
-    return Run(false, key_, iv_, cipher);
+    Schedule s;
+    if (AES_set_decrypt_key(key_.data(), static_cast<int>(KeySize * 8), &s.key) != 0)
+        throw CryptoError("AES could not be set up");
+    Bytes out(cipher.size());
+    uint8_t chain[BlockSize];
+    std::copy(iv_.begin(), iv_.end(), chain);
+    AES_cbc_encrypt(cipher.data(), out.data(), cipher.size(), &s.key, chain, AES_DECRYPT);
+    const uint8_t pad = out.back();
+    const bool padded = pad >= 1 && pad <= BlockSize &&
+                        std::all_of(out.end() - pad, out.end(), [pad](uint8_t b) { return b == pad; });
+    if (!padded) throw CryptoError("Padding is invalid and cannot be removed");
+    out.resize(out.size() - pad);
+    return out;
 }
 
 }  // namespace Engine

@@ -1,31 +1,18 @@
 #include "engine/crypto/Md5.h"
 
-#include <openssl/evp.h>
+// The digest functions, not the EVP layer: its first use loads OpenSSL's provider machinery,
+// which keeps about 2 MB of the library resident for the rest of the run.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include "engine/crypto/CryptoError.h"
 
 namespace Engine {
 
-namespace {
-
-// Fetched once: an implicit fetch on every digest costs more than hashing a short text.
-const EVP_MD* Md5Algorithm() {
-    struct Holder {
-        EVP_MD* md = EVP_MD_fetch(nullptr, "MD5", nullptr);
-        ~Holder() { EVP_MD_free(md); }
-    };
-    static const Holder holder;
-    if (!holder.md) throw CryptoError("MD5 is not available");
-    return holder.md;
-}
-
-}  // namespace
-
 struct Md5::Ctx {
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    ~Ctx() { EVP_MD_CTX_free(ctx); }
+    MD5_CTX ctx{};
     void Start() {
-        if (!ctx || EVP_DigestInit_ex2(ctx, Md5Algorithm(), nullptr) != 1) throw CryptoError("MD5 could not be set up");
+        if (MD5_Init(&ctx) != 1) throw CryptoError("MD5 could not be set up");
     }
 };
 
@@ -36,7 +23,7 @@ Md5& Md5::operator=(Md5&&) noexcept = default;
 
 void Md5::Update(std::span<const uint8_t> data) {
     if (data.empty()) return;
-    if (EVP_DigestUpdate(ctx_->ctx, data.data(), data.size()) != 1) throw CryptoError("MD5 update failed");
+    if (MD5_Update(&ctx_->ctx, data.data(), data.size()) != 1) throw CryptoError("MD5 update failed");
 }
 
 void Md5::Update(std::string_view text) {
@@ -44,18 +31,16 @@ void Md5::Update(std::string_view text) {
 }
 
 Md5::Digest Md5::Final() {
+    static_assert(std::tuple_size_v<Digest> == MD5_DIGEST_LENGTH);
     Digest d{};
-    unsigned int len = 0;
-    if (EVP_DigestFinal_ex(ctx_->ctx, d.data(), &len) != 1 || len != d.size()) throw CryptoError("MD5 final failed");
+    if (MD5_Final(d.data(), &ctx_->ctx) != 1) throw CryptoError("MD5 final failed");
     ctx_->Start();
     return d;
 }
 
 Md5::Digest Md5::Of(std::span<const uint8_t> data) {
     Digest d{};
-    unsigned int len = 0;
-    if (EVP_Digest(data.data(), data.size(), d.data(), &len, Md5Algorithm(), nullptr) != 1 || len != d.size())
-        throw CryptoError("MD5 failed");
+    MD5(data.data(), data.size(), d.data());
     return d;
 }
 

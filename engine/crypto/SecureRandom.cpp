@@ -1,19 +1,21 @@
 #include "engine/crypto/SecureRandom.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
-#include <algorithm>
-#include <limits>
+#include <cerrno>
 
 #include "engine/crypto/CryptoError.h"
 
 namespace Engine {
 
+// The kernel's generator, straight: OpenSSL's would load its provider machinery on first use,
+// which keeps about 2 MB of the library resident for the rest of the run.
 void SecureRandom::Fill(std::span<uint8_t> out) {
     while (!out.empty()) {
-        size_t n = std::min<size_t>(out.size(), static_cast<size_t>(std::numeric_limits<int>::max()));
-        if (RAND_bytes(out.data(), static_cast<int>(n)) != 1) throw CryptoError("The random generator failed");
-        out = out.subspan(n);
+        const ssize_t n = ::getrandom(out.data(), out.size(), 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw CryptoError("The random generator failed");
+        out = out.subspan(static_cast<size_t>(n));
     }
 }
 

@@ -18,6 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/ArtCacheIndex.h"
+#include "engine/render/ArtCacheSprites.h"
+#include "engine/render/ArtMaker.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderError.h"
 #include "engine/render/Svg.h"
@@ -29,7 +31,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kCacheFormat = "art-cache-4";
+constexpr const char* kCacheFormat = "art-cache-5";
 
 std::vector<uint8_t> ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -115,9 +117,9 @@ class CacheWriter {
 public:
     struct Job {
         std::string name;
-        fs::path dir, png, meta;
+        fs::path dir, png, sprites, meta;
         Image image;
-        std::string index;
+        ArtCacheIndex index;
     };
     static CacheWriter& Get() {
         static CacheWriter w;
@@ -202,10 +204,37 @@ std::vector<fs::path> AtlasFolders(const fs::path& sourceDir) {
 
 bool PlainName(const std::string& n) { return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos; }
 
-// A cached atlas: its sprites at once, its pixels from the picture file only once they are first
+// Each sprite on a texture of its own, whose pixels are read from the sprites file on its first
+// draw: a page holds every sprite of a folder, and a game shows a few of them at a time. A sprite
+// that cannot be read there comes from the page.
+void SpritesOnTheirOwn(Atlas& atlas, const fs::path& file, const std::vector<ArtCacheIndex::Entry>& entries) {
+    auto places = ArtCacheSprites::Locate(file, entries);
+    if (!places) return;
+    const std::shared_ptr<Texture> page = atlas.texture();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ArtCacheIndex::Entry& e = entries[i];
+        auto sprite = atlas.GetSprite(e.name);
+        const RectInt area = RectInt::FromEdges(e.rect.x, e.rect.y, e.rect.xMax(), e.rect.yMax());
+        if (!sprite || area.width <= 0 || area.height <= 0) continue;
+        auto load = [file, at = (*places)[i], area, page, name = e.name]() -> Image {
+            try {
+                return ArtCacheSprites::Read(file, at, area.width, area.height);
+            } catch (const std::exception& ex) {
+                Log::Warning("Art cache sprite " + name + " unreadable, taken from its page: " + ex.what());
+                return page->ReadArea(area);
+            }
+        };
+        auto own = std::make_shared<Texture>(area.width, area.height, std::move(load));
+        own->filterMode = page->filterMode;
+        sprite->texture = std::move(own);
+        sprite->rect = Rect(0, 0, static_cast<float>(area.width), static_cast<float>(area.height));
+    }
+}
+
+// A cached atlas: its sprites at once, their pixels from the cache only once they are first
 // drawn or read, so an atlas loaded but never shown (the backgrounds of other themes) costs no
 // pixels. A picture that turns out unreadable then is drawn again from the sources by redraw.
-std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, const std::string& name,
+std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& sprites, const fs::path& meta, const std::string& name,
                                  const std::string& key, const std::vector<std::string>& sourceNames, float scale,
                                  std::function<Image()> redraw) {
     std::error_code ec;
@@ -236,6 +265,7 @@ std::shared_ptr<Atlas> ReadCache(const fs::path& png, const fs::path& meta, cons
             s->pixelScale = atlas->pixelScale();
             atlas->AddSprite(std::move(s));
         }
+        SpritesOnTheirOwn(*atlas, sprites, index.sprites);
         return atlas;
     } catch (const std::exception& e) {
         Log::Warning("Art cache of " + name + " unreadable, drawing it again: " + e.what());
@@ -247,8 +277,9 @@ void CacheWriter::Write(const Job& job) {
     try {
         fs::create_directories(job.dir);
         Png::Save(job.image, job.png);
-        // The index goes last: it names the picture valid only once the picture is complete.
-        WriteFileAtomically(job.meta, job.index);
+        ArtCacheSprites::Write(job.sprites, job.image, job.index.sprites);
+        // The index goes last: it names the pictures valid only once they are complete.
+        WriteFileAtomically(job.meta, job.index.Dump());
     } catch (const std::exception& e) {
         Log::Warning("Art cache of " + job.name + " not written: " + e.what());
     }
@@ -256,7 +287,10 @@ void CacheWriter::Write(const Job& job) {
 
 }  // namespace
 
-void ArtPipeline::FinishCacheWrites() { CacheWriter::Get().Wait({}); }
+void ArtPipeline::FinishCacheWrites() {
+    CacheWriter::Get().Wait({});
+    ArtMaker::Finish();
+}
 
 std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtOptions& o, bool* fromCache) {
     if (fromCache) *fromCache = false;
@@ -295,9 +329,10 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
     }
     std::string key = hash.Hex();
 
-    fs::path png, meta;
+    fs::path png, sprites, meta;
     if (!o.cacheDir.empty()) {
         png = o.cacheDir / (cacheName + ".png");
+        sprites = o.cacheDir / (cacheName + ".sprites");
         meta = o.cacheDir / (cacheName + ".json");
         // Drawn again, the same sources and settings give the same layout; the index goes first,
         // so the cache is written anew.
@@ -314,9 +349,17 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
         std::vector<std::string> sourceNames;
         for (auto& src : sources) sourceNames.push_back(src.name);
         CacheWriter::Get().Wait(png);
-        if (auto cached = ReadCache(png, meta, name, key, sourceNames, scale, std::move(redraw))) {
+        if (auto cached = ReadCache(png, sprites, meta, name, key, sourceNames, scale, redraw)) {
             if (fromCache) *fromCache = true;
             return cached;
+        }
+        if (!o.maker.empty()) {
+            std::string why;
+            if (ArtMaker::Make(o, folder, AtlasFolders(o.sourceDir), why)) {
+                if (auto made = ReadCache(png, sprites, meta, name, key, sourceNames, scale, redraw)) return made;
+                why = "its cache entry is missing or unreadable";
+            }
+            Log::Error("Art " + name + " not made by the art process (" + why + "); drawing it here");
         }
     }
 
@@ -374,7 +417,7 @@ std::shared_ptr<Atlas> ArtPipeline::LoadAtlas(const fs::path& folder, const ArtO
             index.sprites.push_back({sp.name, sp.rect, sp.border, sp.pivot, sp.pixelsPerUnit});
         }
         // A copy: the texture may let go of its pixels once they are on the renderer.
-        CacheWriter::Job job{name, o.cacheDir, png, meta, atlas->texture()->image(), index.Dump()};
+        CacheWriter::Job job{name, o.cacheDir, png, sprites, meta, atlas->texture()->image(), std::move(index)};
         if (o.writeInBackground)
             CacheWriter::Get().Add(std::move(job));
         else

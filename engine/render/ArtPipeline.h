@@ -22,6 +22,10 @@ struct ArtOptions {
     // Cache entries are written on a thread of their own (encoding a page takes longer than
     // drawing it): a first start need not wait for them.
     bool writeInBackground = false;
+    // An executable that makes missing cache entries in a process of its own (see ArtMaker), so
+    // this process never maps the vector library; empty, or when it fails: they are made here.
+    // Needs a cache folder.
+    std::filesystem::path maker;
 };
 
 struct ArtReport {
@@ -34,7 +38,7 @@ struct ArtReport {
 
 // Turns the SVG art into atlases at a scale and registers them in Resources. A cache entry is
 // keyed by the sources' bytes, the settings and the scale, so changed art is rasterised again
-// and unchanged art costs one PNG read.
+// and unchanged art costs reading the sprites that are drawn, each on its first draw.
 class ArtPipeline final {
 public:
     ArtPipeline() = delete;
@@ -42,8 +46,8 @@ public:
     // Registers a loader instead: each atlas is made (or read from the cache) on its first
     // Atlas::Find, so start-up pays only for the art the first screen shows.
     static void Defer(const ArtOptions& options);
-    // Returns once every cache write begun in the background so far is done (the display waits
-    // for them when it closes).
+    // Returns once every cache write begun in the background so far is done, and the art
+    // process has ended (the display waits for them when it closes).
     static void FinishCacheWrites();
     // One atlas folder.
     static std::shared_ptr<Atlas> LoadAtlas(const std::filesystem::path& folder, const ArtOptions& options,

@@ -289,9 +289,11 @@ ArtReport Display::LoadArt(const std::filesystem::path& sourceDir, const std::fi
     return r;
 }
 
-void Display::DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir) {
+void Display::DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir,
+                       const std::filesystem::path& maker) {
     ArtOptions o = ArtAt(uiScale(), sourceDir, cacheDir);
     o.writeInBackground = true;  // the first frame need not wait for the cache
+    o.maker = maker;
     ArtPipeline::Defer(o);
 }
 

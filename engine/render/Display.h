@@ -103,8 +103,10 @@ public:
 
     // Rasterises (or reads from the cache) the art at the UI scale and registers the atlases.
     ArtReport LoadArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
-    // The same, each atlas on its first use.
-    void DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir);
+    // The same, each atlas on its first use; a missing cache entry is made by the art process
+    // maker when one is given (see ArtOptions::maker).
+    void DeferArt(const std::filesystem::path& sourceDir, const std::filesystem::path& cacheDir,
+                  const std::filesystem::path& maker = {});
 
 private:
     void Init();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -71,11 +68,9 @@ TEST(MixerBackendTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
 struct MixTap {
     std::mutex lock;
     std::vector<int16_t> samples;
-    static void Take(void* self, Uint8* stream, int len) {
-        auto* tap = static_cast<MixTap*>(self);
-        std::lock_guard g(tap->lock);
-        const auto* s = reinterpret_cast<const int16_t*>(stream);
-        tap->samples.insert(tap->samples.end(), s, s + len / 2);
+    void Take(const int16_t* s, size_t count) {
+        std::lock_guard g(lock);
+        samples.insert(samples.end(), s, s + count);
     }
     bool Holds(const std::vector<int16_t>& clip) {
         std::lock_guard g(lock);
@@ -97,15 +92,40 @@ TEST(MixerBackendTest, AClipInTheMixersFormatIsSharedAndPlaysItsOwnSamples) {
     ASSERT_NE(h, 0u);
     EXPECT_GT(clip.use_count(), 1);  // held, not copied
     MixTap tap;
-    Mix_SetPostMix(&MixTap::Take, &tap);
+    mixer->SetTap([&tap](const int16_t* s, size_t n) { tap.Take(s, n); });
     ASSERT_NE(mixer->Start(h, false, 0.0, 1.0f), 0u);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (!tap.Holds(clip->samples) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    Mix_SetPostMix(nullptr, nullptr);
+    mixer->SetTap(nullptr);
     EXPECT_TRUE(tap.Holds(clip->samples));
     mixer->Unload(h);
     EXPECT_EQ(clip.use_count(), 1);
+}
+
+// Voices are a fixed set: a start finds none free while each plays, and a stopped one is free
+// again for the next.
+TEST(MixerBackendTest, AStartFindsNoVoiceWhileEachPlaysAndAStoppedOneIsFreeAgain) {
+    EnvGuard env("SDL_AUDIODRIVER", "dummy");
+    MixerBackend::Options o;
+    o.voices = 2;
+    auto mixer = MixerBackend::Open(o);
+    auto h = mixer->LoadShared(std::make_shared<const SoundClip>(
+        SoundSynth(0.1f).Tone(SoundSynth::Wave::Sine, 440, 440, 0, 0.1f, 0.5f).Build("loop")));
+    ASSERT_NE(h, 0u);
+    auto a = mixer->Start(h, true, 0.0, 1.0f), b = mixer->Start(h, true, 0.05, 1.0f);
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    EXPECT_EQ(mixer->Start(h, false, 0.0, 1.0f), 0u);
+    mixer->Stop(a);
+    EXPECT_FALSE(mixer->IsPlaying(a));
+    auto c = mixer->Start(h, false, 0.0, 1.0f);
+    EXPECT_NE(c, 0u);
+    EXPECT_NE(c, a);  // handles are never reused
+    EXPECT_TRUE(mixer->IsPlaying(b));
+    mixer->Unload(h);  // ends what plays it
+    EXPECT_FALSE(mixer->IsPlaying(b));
+    EXPECT_FALSE(mixer->IsPlaying(c));
 }
 
 TEST(MixerBackendTest, ReopensAfterClose) {

@@ -27,6 +27,11 @@ void Write(const fs::path& p, const std::string& text) {
 
 const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#ff0000"/></svg>)";
 
+// The pixels a sprite shows, wherever its texture keeps them.
+Image SpritePixels(const Sprite& s) {
+    return s.texture->ReadArea(RectInt::FromEdges(s.rect.x, s.rect.y, s.rect.xMax(), s.rect.yMax()));
+}
+
 class ArtPipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,7 +129,8 @@ TEST_F(ArtPipelineTest, SecondStartReadsTheCacheAndChangedArtIsDrawnAgain) {
     EXPECT_EQ(second.cached, 1);
     EXPECT_EQ(b[0]->texture()->image(), a[0]->texture()->image());
     auto sa = a[0]->GetSprite("square"), sb = b[0]->GetSprite("square");
-    EXPECT_EQ(sb->rect, sa->rect);
+    EXPECT_EQ(sb->rect.size(), sa->rect.size());
+    EXPECT_EQ(SpritePixels(*sb), SpritePixels(*sa));
     EXPECT_EQ(sb->border, sa->border);
     EXPECT_EQ(sb->pixelsPerUnit, sa->pixelsPerUnit);
 
@@ -213,6 +219,56 @@ TEST_F(ArtPipelineTest, CachedPixelsAreReadOnFirstUseAndABrokenPictureIsDrawnAga
     EXPECT_EQ(Png::Load(options.cacheDir / "Icons.png"), drawn);  // written anew
 }
 
+// Read from the cache, each sprite is a texture of its own whose pixels are read alone on its
+// first use, so a game holds only the sprites it draws; they are the page's pixels.
+TEST_F(ArtPipelineTest, CachedSpritesAreTexturesOfTheirOwnReadAloneOnFirstUse) {
+    Write(root / "art" / "Icons" / "dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="8"><circle cx="3" cy="4" r="3" fill="#00f" fill-opacity="0.5"/></svg>)");
+    auto drawn = ArtPipeline::Load(options)[0];
+    auto cached = ArtPipeline::Load(options)[0];
+    for (const char* name : {"square", "dot"}) {
+        auto was = drawn->GetSprite(name), is = cached->GetSprite(name);
+        ASSERT_TRUE(was && is) << name;
+        ASSERT_NE(is->texture, cached->texture()) << name;
+        EXPECT_FALSE(is->texture->pixelsLoaded()) << name;
+        EXPECT_EQ(is->rect, Rect(0, 0, was->rect.width, was->rect.height)) << name;
+        EXPECT_EQ(is->border, was->border) << name;
+        EXPECT_EQ(is->texture->image(), SpritePixels(*was)) << name;
+    }
+    EXPECT_FALSE(cached->texture()->pixelsLoaded());  // the page was never read
+}
+
+// A sprites file that does not fit the index leaves the sprites on the page; a sprite whose
+// pixels turn out damaged on first use is taken from the page. Either way, the same pixels.
+TEST_F(ArtPipelineTest, DamagedCachedSpritesComeFromThePage) {
+    auto drawn = ArtPipeline::Load(options)[0];
+    const Image pixels = SpritePixels(*drawn->GetSprite("square"));
+    const fs::path file = options.cacheDir / "Icons.sprites";
+    std::string good;
+    {
+        std::ifstream f(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(good.size(), 20u);
+    std::string flipped = good;
+    flipped[good.size() - 3] = static_cast<char>(flipped[good.size() - 3] ^ 0x55);
+    struct Case {
+        std::string bytes;
+        bool onThePage;
+    };
+    const Case cases[] = {{good.substr(0, good.size() - 1), true}, {good + "x", true}, {"", true}, {flipped, false}};
+    for (const Case& c : cases) {
+        Write(file, c.bytes);
+        LogCapture log;
+        auto cached = ArtPipeline::Load(options)[0];
+        auto is = cached->GetSprite("square");
+        ASSERT_TRUE(is);
+        EXPECT_EQ(is->texture == cached->texture(), c.onThePage) << c.bytes.size();
+        EXPECT_EQ(SpritePixels(*is), pixels) << c.bytes.size();
+        EXPECT_EQ(log.Has("taken from its page"), !c.onThePage) << c.bytes.size();
+    }
+}
+
 TEST_F(ArtPipelineTest, BrokenPictureIsSkippedAndReported) {
     Write(root / "art" / "Icons" / "broken.svg", "<svg this is not xml");
     LogCapture log;
@@ -229,6 +285,81 @@ TEST_F(ArtPipelineTest, BrokenPictureIsSkippedAndReported) {
 TEST_F(ArtPipelineTest, MissingFolderIsAnError) {
     options.sourceDir = root / "nothing";
     EXPECT_THROW(ArtPipeline::Load(options), RenderError);
+}
+
+// True when a library whose file name contains name is mapped into this process.
+bool Mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The art process makes the asked-for atlas, then the others; this process reads their cache
+// entries and never maps the vector library. The pixels and sprites are those drawn here.
+TEST_F(ArtPipelineTest, TheArtProcessMakesTheAtlasesThisProcessReads) {
+    fs::create_directories(root / "art" / "Other");
+    Write(root / "art" / "Other" / "square.svg", kSquare);
+    const bool mappedBefore = Mapped("librsvg");  // by an earlier test in this process
+    options.maker = TAVIX_ART_MAKER;
+    LogCapture log;
+    ArtPipeline::Defer(options);
+    auto icons = Atlas::Find("Icons");
+    ASSERT_TRUE(icons);
+    ArtPipeline::FinishCacheWrites();
+    EXPECT_TRUE(fs::exists(options.cacheDir / "Other.json"));  // made before it was asked for
+    auto other = Atlas::Find("Other");
+    ASSERT_TRUE(other && other->GetSprite("square"));
+    const Image pixels = icons->texture()->image();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    if (!mappedBefore) {
+        EXPECT_FALSE(Mapped("librsvg"));
+    }
+
+    ArtOptions here = options;
+    here.maker.clear();
+    here.cacheDir.clear();
+    auto drawn = ArtPipeline::LoadAtlas(options.sourceDir / "Icons", here);
+    EXPECT_EQ(pixels, drawn->texture()->image());
+    auto a = icons->GetSprite("square"), b = drawn->GetSprite("square");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->rect.size(), b->rect.size());
+    EXPECT_EQ(SpritePixels(*a), SpritePixels(*b));
+    EXPECT_EQ(a->border, b->border);
+    EXPECT_EQ(a->pixelsPerUnit, b->pixelsPerUnit);
+}
+
+// An art process that cannot start, ends without making anything, or leaves no entry that
+// reads: the reason is logged and the art is drawn here, so the game still shows it.
+TEST_F(ArtPipelineTest, AFailingArtProcessIsLoggedAndTheArtIsDrawnHere) {
+    fs::create_directories(root / "art" / "Other");
+    Write(root / "art" / "Other" / "square.svg", kSquare);
+    Write(root / "not-a-folder", "");
+    struct Case {
+        fs::path maker, cacheDir;
+        const char* why;
+    };
+    const Case cases[] = {
+        {root / "no-such-program", options.cacheDir, "cannot start the art process"},
+        {"/bin/false", options.cacheDir, "the art process made nothing (exit status 1)"},
+        {TAVIX_ART_MAKER, root / "not-a-folder", "its cache entry is missing or unreadable"},
+    };
+    for (const Case& c : cases) {
+        options.maker = c.maker;
+        options.cacheDir = c.cacheDir;
+        LogCapture log;
+        auto atlases = ArtPipeline::Load(options);
+        ASSERT_EQ(atlases.size(), 2u) << c.maker;
+        for (auto& atlas : atlases) {
+            auto s = atlas->GetSprite("square");
+            ASSERT_TRUE(s) << c.maker;
+            EXPECT_EQ(s->texture->GetPixel(static_cast<int>(s->rect.x) + 5, static_cast<int>(s->rect.y) + 5),
+                      Color32(255, 0, 0, 255));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, "not made by the art process (" + std::string(c.why)), 2) << c.maker;
+        fs::remove_all(options.cacheDir);
+    }
 }
 
 TEST(Svg, ViewBoxOnlyPictureTakesItsSizeFromTheBox) {
