@@ -31,7 +31,7 @@
 #include "engine/render/RenderError.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
-#include "screens/title/PanelTitle.h"
+#include "screens/base/PanelGameLoading.h"
 #include "ui/animation/WidgetAnimationBindings.h"
 #include "ui/localisation/LanguageSettings.h"
 
@@ -68,7 +68,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
                 "  --headless    no window and no sound; paced to real time unless --frames is given\n"
                 "  --frames N    run N frames of 1/60 s of game time each, then quit\n"
                 "  --data-dir    where saved data and caches live\n"
-                "  --stats       report each drawn frame, the first one of an interactive title and\n"
+                "  --stats       report each drawn frame, the first one of an interactive first screen and\n"
                 "                the frame counts on stderr\n"
                 "Quit with the window's close button, Ctrl-C or SIGTERM.\n");
             std::exit(0);
@@ -160,9 +160,11 @@ int main(int argc, char** argv) {
     TitleScenes::Register();
     GameScenes::LoadFirst(TitleScenes::kSplash);
 
-    // The first frame drawn once the title takes input is marked for the start-up figures.
+    // The first frame drawn once the first screen takes input is marked for the start-up figures.
     bool titleInteractive = false;
-    if (opt.stats) PanelTitle::onInteractive = [&titleInteractive] { titleInteractive = true; };
+    // The first screen (the title, or play for a new player) takes input once its loading
+    // screen has closed.
+    if (opt.stats) PanelGameLoading::onClosed = [&titleInteractive] { titleInteractive = true; };
     // The figures go out in one write every tenth of a second at most, and before the loop
     // rests: a write a frame would cost more than some frames do.
     std::string statsLines;
@@ -202,7 +204,7 @@ int main(int argc, char** argv) {
     });
     long frames = loop.Run();
     writeStats();
-    PanelTitle::onInteractive = nullptr;
+    PanelGameLoading::onClosed = nullptr;
     if (!world.quitRequested()) world.Quit();  // the frame count is spent: quit as the window would
     if (opt.stats)
         std::fprintf(stderr, "frames: %ld stepped, %ld drawn\n", frames, display->framesDrawn());

@@ -50,9 +50,11 @@ void PanelGameLoading::FinishAfter(float seconds) {
 
 void PanelGameLoading::Finish() {
     KillDelayCall();
-    if (state == LoadingState::Closing) state = LoadingState::Closed;
+    const bool closed = state == LoadingState::Closing;
+    if (closed) state = LoadingState::Closed;
     else if (state == LoadingState::Opening) state = LoadingState::Opened;
     auto cb = std::move(callback);
     callback = nullptr;
     if (cb) cb();
+    if (closed && onClosed) onClosed();
 }

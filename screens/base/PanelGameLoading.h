@@ -18,6 +18,9 @@ public:
     std::function<void()> callback;
     std::shared_ptr<Tavix::Task> delayCall;
 
+    // Called each time a loading screen has closed: the scene under it takes input from then on.
+    static inline std::function<void()> onClosed;
+
     void Init(Tavix::LoadingState newState, std::function<void()> callback_) override;
     void SetProcessTime(float procTime_);
     void KillDelayCall();
