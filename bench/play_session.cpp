@@ -1,7 +1,9 @@
 // A scripted ten-minute game on the play scene at 540 x 960 on the software renderer: fixed
 // 1/60 s steps, a move and a drop every few seconds, each panel closed after a second (a game
 // over restarts the run). Reports the CPU time of whole frames (update, turn, tweens, drawing):
-// p50, p99 and the worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms.
+// p50, p99 and the worst frame. Goal: p99 at most 4 ms and no frame over 16.7 ms. Also reports
+// memory at the start, after one and five minutes and at the end; goal: private memory grows by
+// at most 0.5 MB from the first minute to the end.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -65,8 +67,8 @@ void BM_PlaySession(benchmark::State& state) {
     constexpr int kFrames = 10 * 60 * 60;
     constexpr int kReleaseFrames = static_cast<int>(WorldLoop::kBusyReleaseIntervalSeconds * 60);
     std::mt19937 rng(7);
-    std::vector<double> ms;
-    ms.reserve(kFrames);
+    // Written by index: its pages are touched before the start figures, not during the game.
+    std::vector<double> ms(static_cast<size_t>(kFrames));
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
     double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
     double anonMinute = 0, anonHalf = 0;  // the private part of it (the rest is code and files read)
@@ -97,7 +99,7 @@ void BM_PlaySession(benchmark::State& state) {
             // What the game loop does while frames follow one another: free heap pages go back
             // every few seconds, in the frame's own time.
             if (f % kReleaseFrames == kReleaseFrames - 1) WorldLoop::ReleaseFreeMemory();
-            ms.push_back(ThreadCpuMs() - t0);
+            ms[static_cast<size_t>(f)] = ThreadCpuMs() - t0;
             if (f == 60 * 60) {
                 rssMinute = ResidentMb();
                 anonMinute = StatusMb("RssAnon:");
@@ -132,13 +134,16 @@ void BM_PlaySession(benchmark::State& state) {
     state.counters["anon_start_mb"] = anonStart;
     state.counters["anon_1min_mb"] = anonMinute;
     state.counters["anon_5min_mb"] = anonHalf;
-    state.counters["anon_end_mb"] = StatusMb("RssAnon:");
+    const double anonEnd = StatusMb("RssAnon:");
+    state.counters["anon_end_mb"] = anonEnd;
+    // The goal: private memory grows by at most 0.5 MB from the first minute to the end.
+    state.counters["anon_growth_1min_end_mb"] = anonEnd - anonMinute;
     state.counters["heap_start_mb"] = heapStart.used;
     state.counters["heap_1min_mb"] = heapMinute;
     state.counters["heap_end_mb"] = Heap().used;
     state.counters["heap_free_start_mb"] = heapStart.free;
     state.counters["heap_free_end_mb"] = Heap().free;
-    state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms");
+    state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms, private memory growth after the first minute <= 0.5 MB");
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PlaySession)->Unit(benchmark::kMillisecond)->Iterations(1);

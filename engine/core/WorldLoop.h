@@ -49,8 +49,9 @@ public:
     static constexpr double kReleaseSlackSeconds = 0.008;
     // Gives the allocator's free pages back once at least this much lies free in it (a screen
     // change's picture and sound work leaves megabytes; a game in play, text pictures coming and
-    // going, leaves a megabyte or two every minute).
-    static constexpr size_t kReleaseFreeBytes = size_t{1} << 20;
+    // going, leaves a megabyte or two every minute). Kept below a megabyte: short of it, the
+    // free pages of a game in play would stay with the game however long it runs.
+    static constexpr size_t kReleaseFreeBytes = size_t{1} << 18;
     static void ReleaseFreeMemory();
 
 private:

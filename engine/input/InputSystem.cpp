@@ -28,6 +28,11 @@ InputSystem::~InputSystem() {
     if (World::Exists() && World::Get().id() == worldId_) world_.RemovePhaseHook(hook_);
 }
 
+InputSystem* InputSystem::Find() {
+    if (!g_input || !World::Exists() || g_inputWorld != World::Get().id()) return nullptr;
+    return g_input.get();
+}
+
 InputSystem& InputSystem::Get() {
     World& w = World::Get();
     if (!g_input || g_inputWorld != w.id()) {

@@ -33,6 +33,9 @@ public:
     // The current world's input, made on first use and kept until the world is torn down.
     // It sends pointer and key events to the UI camera. Throws std::logic_error without a world.
     static InputSystem& Get();
+    // The current world's input when it has been made and not torn down; null otherwise. Makes
+    // nothing: what lets go of its listeners as the world goes asks this instead of Get().
+    static InputSystem* Find();
 
     GestureRecognizer& gestures() { return gestures_; }
 

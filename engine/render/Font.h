@@ -36,14 +36,16 @@ public:
     // Size of a wrapped block: widest line, lines * line height + (lines - 1) * spacing.
     Vector2 MeasureWrapped(std::string_view text, int size, float maxWidth, float spacing = 0) const;
 
-    // Internal: the TTF_Font* for a size. A few faces stay open at the most recently used sizes
-    // (each holds a glyph cache and copies of the shaping tables); another size takes the least
-    // recently used face that no caller holds and sets it to that size. Hold the pointer only
-    // while using it: held, a face keeps its size.
+    // Internal: the TTF_Font* for a size. Two faces stay open at the most recently used sizes
+    // (each holds a glyph cache and its own copies of the shaping tables, loaded the first time
+    // it shapes: about 0.2 MB); another size takes the least recently used face that no
+    // caller holds and sets it to that size. Texts are measured and drawn once and then reused,
+    // so more faces would buy little time for their memory, and a face first needed late in a
+    // game would make it grow. Hold the pointer only while using it: held, a face keeps its size.
     std::shared_ptr<void> Handle(int size) const;
     // How many faces are open now.
     size_t openSizes() const { return sizes_.size(); }
-    static constexpr size_t kMaxOpenSizes = 4;
+    static constexpr size_t kMaxOpenSizes = 2;
 
     struct FileBytes;  // internal: the bytes of the font file
 

@@ -19,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr int kStreakForCopy = 3;
+// Frames an opaque-area answer is kept without being asked for.
+constexpr uint64_t kOpaqueKeepFrames = 120;
 
 // A 32-bit layout with alpha whose colour channels sit where the window's do.
 Uint32 TextureFormatFor(Uint32 windowFormat) {
@@ -359,6 +361,8 @@ const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& sr
     return e.texture.get();
 }
 
+size_t SdlBackend::opaqueAreasKnown() const { return ctx_->opaque.size(); }
+
 size_t SdlBackend::resizedCopies() const {
     return static_cast<size_t>(std::count_if(ctx_->scaled.begin(), ctx_->scaled.end(),
                                              [](const auto& kv) { return kv.second.texture != nullptr; }));
@@ -430,7 +434,18 @@ void SdlBackend::ClearNow(Color c) {
 
 bool SdlBackend::OpaqueArea(const Texture& texture, void* native, const SDL_Rect& src) {
     Context::ScaledKey key{texture.instanceId(), texture.version(), src.x, src.y, src.w, src.h, 0, 0};
-    if (auto it = ctx_->opaque.find(key); it != ctx_->opaque.end()) return it->second;
+    const uint64_t frame = ctx_->frame;
+    if (auto it = ctx_->opaque.find(key); it != ctx_->opaque.end()) {
+        it->second.lastFrame = frame;
+        return it->second.opaque;
+    }
+    // A new answer sweeps out the ones not asked for in that time, at most once in that time; the
+    // count bound is for a single frame that draws very many areas.
+    if (frame >= ctx_->opaquePruned + kOpaqueKeepFrames) {
+        std::erase_if(ctx_->opaque,
+                      [frame](const auto& kv) { return kv.second.lastFrame + kOpaqueKeepFrames < frame; });
+        ctx_->opaquePruned = frame;
+    }
     if (ctx_->opaque.size() > 8192) ctx_->opaque.clear();
     int bpp = 0;
     Uint32 r = 0, g = 0, b = 0, a = 0;
@@ -453,7 +468,7 @@ bool SdlBackend::OpaqueArea(const Texture& texture, void* native, const SDL_Rect
         }
         SDL_UnlockTexture(t);
     }
-    ctx_->opaque.emplace(key, opaque);
+    ctx_->opaque.emplace(key, Context::OpaqueEntry{opaque, frame});
     return opaque;
 }
 

@@ -67,6 +67,8 @@ public:
     size_t resizedCopies() const;
     // Part frames whose unchanged layers were copied from the kept picture of them.
     long underlayCopies() const { return underlay_.copies; }
+    // Texture areas whose opacity is remembered (software renderer).
+    size_t opaqueAreasKnown() const;
 
     // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
     void* nativeWindow() const;

@@ -51,8 +51,14 @@ struct SdlBackend::Context {
     };
     std::unordered_map<ScaledKey, ScaledEntry, ScaledHash> scaled;
     // Whether a texture area is wholly opaque: such an area drawn at full colour is copied
-    // rather than blended, which the software renderer does several times faster.
-    std::unordered_map<ScaledKey, bool, ScaledHash> opaque;
+    // rather than blended, which the software renderer does several times faster. Areas not
+    // drawn for a while go (texts are drawn into ever new textures, whose answers would pile up).
+    struct OpaqueEntry {
+        bool opaque = false;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<ScaledKey, OpaqueEntry, ScaledHash> opaque;
+    uint64_t opaquePruned = 0;  // the frame of the last sweep
     uint64_t frame = 1;
 };
 

@@ -74,14 +74,16 @@ std::shared_ptr<Texture> TextCache::Get(const std::string& text, const TextStyle
     if (text.empty() || style.size <= 0) return nullptr;
     std::string key = KeyOf(text, style);
     if (auto it = entries_.find(key); it != entries_.end()) {
-        order_.splice(order_.begin(), order_, it->second.order);
-        it->second.frame = frame_;
-        return it->second.texture;
+        Entry& e = it->second;
+        order_.splice(order_.begin(), order_, e.order);
+        if (e.frame != frame_) ++e.framesShown;
+        e.frame = frame_;
+        return e.texture;
     }
     auto tex = std::make_shared<Texture>(Rasterise(text, style));
     const size_t bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
     order_.push_front(key);
-    entries_.emplace(std::move(key), Entry{tex, order_.begin(), frame_, bytes});
+    entries_.emplace(std::move(key), Entry{tex, order_.begin(), frame_, 1, bytes});
     bytes_ += bytes;
     Trim();
     return tex;
@@ -95,13 +97,25 @@ void TextCache::Trim() {
         // everything newer) stays: the rest of this frame is likely to draw it again.
         const bool overBytes = bytes_ > byteBudget_ && it->second.frame + 1 < frame_;
         if (!overCount && !overBytes) break;
-        bytes_ -= it->second.bytes;
-        entries_.erase(it);
-        order_.pop_back();
+        Drop(it);
     }
 }
 
-void TextCache::NextFrame() { ++frame_; }
+void TextCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= it->second.bytes;
+    order_.erase(it->second.order);
+    entries_.erase(it);
+}
+
+void TextCache::NextFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const Entry& e = it->second;
+        auto next = std::next(it);
+        if (frame_ - e.frame > std::min(e.framesShown, idleFrames_)) Drop(it);
+        it = next;
+    }
+}
 
 void TextCache::Clear() {
     entries_.clear();

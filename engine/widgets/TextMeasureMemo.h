@@ -12,7 +12,9 @@ namespace Engine {
 // Sizes and line breaks of texts already measured. A panel opened again builds its labels anew
 // with the same texts, and measuring a text at a size for the first time loads and shapes every
 // glyph; remembering the answers keeps that out of the frame the panel opens in.
-// The least recently used answers go beyond the capacity.
+// The least recently used answers go beyond the capacity. The default holds the labels of a few
+// panels: every value of a changing number leaves an answer too, so a larger memo would only
+// fill up slowly over a long game.
 class TextMeasureMemo {
 public:
     struct Answer {
@@ -20,7 +22,7 @@ public:
         std::vector<std::string> lines;
     };
 
-    explicit TextMeasureMemo(size_t capacity = 512) : capacity_(capacity) {}
+    explicit TextMeasureMemo(size_t capacity = 128) : capacity_(capacity) {}
 
     // The answer for these inputs, or null when they were not measured (or were dropped).
     const Answer* Find(const std::string& font, int size, const std::string& text, float maxWidth, float spacing);

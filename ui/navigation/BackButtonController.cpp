@@ -1,6 +1,5 @@
 #include "ui/navigation/BackButtonController.h"
 
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 
 namespace Tavix {
@@ -13,11 +12,6 @@ void BackButtonController::Init(IBackButtonTarget* target) {
 }
 
 void BackButtonController::OnEnable() {
-    if (!worldGone_) {
-        // The input goes away with the world, before its objects: no removal after that.
-        worldGone_ = std::make_shared<bool>(false);
-        Engine::World::Get().AddTeardownHook([flag = worldGone_] { *flag = true; });
-    }
     Engine::Ref<BackButtonController> self(this);
     listenerId_ = Engine::InputSystem::Get().AddBackListener([self] {
         if (auto* s = self.get()) s->pressed_ = true;
@@ -25,7 +19,8 @@ void BackButtonController::OnEnable() {
 }
 
 void BackButtonController::OnDisable() {
-    if (listenerId_ && worldGone_ && !*worldGone_) Engine::InputSystem::Get().RemoveBackListener(listenerId_);
+    // The input goes away with the world, before its objects: nothing to remove from then on.
+    if (auto* input = Engine::InputSystem::Find(); input && listenerId_) input->RemoveBackListener(listenerId_);
     listenerId_ = 0;
     pressed_ = false;
 }

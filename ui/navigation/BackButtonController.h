@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "ui/navigation/IBackButtonTarget.h"
@@ -25,7 +23,6 @@ private:
     bool targetIsObject_ = false;
     bool pressed_ = false;
     int listenerId_ = 0;
-    std::shared_ptr<bool> worldGone_;
 };
 
 }  // namespace Tavix

@@ -7,10 +7,6 @@
 namespace Engine {
 
 void OverlayBackKey::OnEnable() {
-    if (!worldGone_) {
-        worldGone_ = std::make_shared<bool>(false);
-        World::Get().AddTeardownHook([flag = worldGone_] { *flag = true; });
-    }
     Ref<OverlayBackKey> self(this);
     ownerId_ = InputSystem::Get().AddBackOwner([self] {
         OverlayBackKey* key = self.get();
@@ -22,7 +18,8 @@ void OverlayBackKey::OnEnable() {
 }
 
 void OverlayBackKey::OnDisable() {
-    if (ownerId_ && worldGone_ && !*worldGone_) InputSystem::Get().RemoveBackOwner(ownerId_);
+    // The input goes away with the world, before its objects: nothing to remove from then on.
+    if (InputSystem* input = InputSystem::Find(); input && ownerId_) input->RemoveBackOwner(ownerId_);
     ownerId_ = 0;
 }
 

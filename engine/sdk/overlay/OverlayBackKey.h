@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/Component.h"
 
 namespace Engine {
@@ -14,8 +12,6 @@ public:
 
 private:
     int ownerId_ = 0;
-    // Set when the world is torn down: its input is gone before its objects are.
-    std::shared_ptr<bool> worldGone_;
 };
 
 }  // namespace Engine

@@ -396,4 +396,25 @@ TEST_F(ScaledDraws, ASlowZoomKeepsOneCopyOfTheArea) {
     EXPECT_EQ(backend->resizedCopies(), 2u);
 }
 
+// Texts are drawn into ever new textures: what is remembered of the opacity of areas no longer
+// drawn goes, while an area still drawn keeps being copied as opaque.
+TEST_F(ScaledDraws, OpacityOfAreasNoLongerDrawnIsForgotten) {
+    Texture kept(Image(8, 8, Color32(255, 0, 0, 255)));
+    Quad q;
+    q.dst = {10, 10, 8, 8};
+    for (int i = 0; i < 1000; ++i) {
+        Texture passing(Image(8, 8, Color32(0, 0, 255, 128)));
+        backend->BeginFrame();
+        backend->SetTarget(target.get());
+        backend->Clear(Color::black());
+        q.texture = &passing;
+        backend->Draw(q);
+        q.texture = &kept;
+        backend->Draw(q);
+    }
+    // Those not drawn for 120 frames go in a sweep at most every 120 frames.
+    EXPECT_LE(backend->opaqueAreasKnown(), 241u);
+    EXPECT_EQ(At(12, 12), Color32(255, 0, 0, 255));
+}
+
 }  // namespace

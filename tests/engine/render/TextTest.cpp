@@ -120,6 +120,40 @@ TEST_F(FontTest, TextCacheDropsOldTextsOverItsByteBudgetButNeverThoseOfThisFrame
     EXPECT_EQ(cache.bytes(), 0u);
 }
 
+// Well under its budget the cache still lets go of what the screen no longer shows: a text
+// stays idle for as many frames as it was drawn in, at most the idle frames.
+TEST_F(FontTest, TextCacheLetsGoOfTextsNoLongerDrawnAfterAsLongAsTheyShowed) {
+    TextCache cache(512, TextCache::kDefaultByteBudget, 100);
+    TextStyle s;
+    s.size = 12;
+    auto drawFor = [&](const std::string& text, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            cache.NextFrame();
+            cache.Get("title", s);  // on screen all along
+            cache.Get(text, s);
+        }
+    };
+    // A score counting up: each value shows for two frames.
+    for (int score = 0; score < 300; ++score) drawFor(std::to_string(score), 2);
+    EXPECT_LE(cache.size(), 4u) << "title and the last values";
+    auto title = cache.Get("title", s);
+
+    struct Case {
+        int shownFrames, idleFrames;
+        bool kept;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{1, 2, false}, Case{30, 30, true}, Case{30, 31, false},
+                          Case{500, 100, true}, Case{500, 101, false}}) {
+        const std::string text = "shown " + std::to_string(c.shownFrames) + " idle " + std::to_string(c.idleFrames);
+        drawFor(text, c.shownFrames);
+        auto shown = cache.Get(text, s);
+        drawFor("", c.idleFrames);
+        EXPECT_EQ(cache.Get("title", s), title) << text;
+        EXPECT_EQ(cache.Get(text, s) == shown, c.kept) << text;
+    }
+    EXPECT_LE(cache.size(), 3u);
+}
+
 TEST_F(FontTest, OnlyTheRecentSizesOfAFaceStayOpenAndReopenedSizesMeasureTheSame) {
     auto face = Font::Get("DejaVuSansMono");
     const Vector2 first = face->Measure("12", 30);

@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldImpl.h"
 #include "engine/input/InputSystem.h"
 #include "NavFixture.h"
 #include "ui/scenes/LoadingControllerBase.h"
@@ -111,6 +112,21 @@ TEST_F(SceneChange, BackKeyFollowsTheSceneTable) {
     // "Title" cannot go back: the back key quits.
     PressBack();
     EXPECT_TRUE(world.quitRequested());
+}
+
+// Scenes loaded again and again over a long game leave nothing behind in the world.
+TEST_F(SceneChange, ScenesLoadedAgainAndAgainLeaveNothingInTheWorld) {
+    LaunchTitle()->ChangeScene("Game");
+    Frames(45);
+    const size_t hooks = world.impl().teardown.size();
+    for (int i = 0; i < 5; ++i) {
+        UINavigationController::instance()->ChangeScene("Title");
+        Frames(45);
+        UINavigationController::instance()->ChangeScene("Game");
+        Frames(45);
+    }
+    ASSERT_EQ(Engine::SceneManager::activeScene(), "DemoGame");
+    EXPECT_EQ(world.impl().teardown.size(), hooks);
 }
 
 TEST_F(SceneChange, TheSceneLoadedFirstIsNoPreviousSceneOfTheNext) {

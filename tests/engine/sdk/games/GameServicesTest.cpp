@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldImpl.h"
 #include "engine/input/InputSystem.h"
 #include "engine/sdk/ads/MediationTestSuite.h"
 #include "engine/sdk/games/GameServices.h"
@@ -166,6 +167,29 @@ TEST_F(GameServicesTest, BackKeyClosesThePlatformScreenAndNothingBeneath) {
     press();
     EXPECT_EQ(heard, 1) << "with no platform screen the game has the key again";
     InputSystem::Get().RemoveBackListener(listener);
+}
+
+// Platform screens shown again and again over a long game leave nothing behind in the world;
+// one still open when the world goes lets go of the key without touching the input gone first.
+TEST_F(GameServicesTest, PlatformScreensShownAgainAndAgainLeaveNothingInTheWorld) {
+    InputSystem::Get();
+    Ref<Component> first(GameServicesScreen::OpenLeaderboards());
+    Run(0.1f);
+    Destroy(first->gameObject());
+    Run(0.1f);
+    const size_t hooks = world.impl().teardown.size();
+    for (int i = 0; i < 20; ++i) {
+        Ref<Component> screen(i % 2 ? static_cast<Component*>(MediationTestSuite::Open())
+                                    : static_cast<Component*>(GameServicesScreen::OpenAchievements()));
+        Run(0.1f);
+        Destroy(screen->gameObject());
+        Run(0.1f);
+    }
+    EXPECT_EQ(world.impl().teardown.size(), hooks);
+    // Left open: its object goes with the world, after the world's input.
+    Ref<Component> open(GameServicesScreen::OpenLeaderboards());
+    Run(0.1f);
+    EXPECT_TRUE(open);
 }
 
 TEST_F(GameServicesTest, SignedOutRequestsAreAnsweredWithNothing) {
