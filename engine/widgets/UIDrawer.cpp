@@ -154,8 +154,8 @@ public:
 private:
     // The widget's quads in window pixels: an axis-aligned one is a plain copy, any other free
     // geometry.
-    void Map(const Matrix4x4& m, const UIGeometry& geo, const Texture* texture) { Map(ctx_.backend, m, geo, texture); }
-    void Map(RenderBackend& out, const Matrix4x4& m, const UIGeometry& geo, const Texture* texture) {
+    void Map(const Matrix4x4& m, const UIGeometry& geo, const Texture* texture) {
+        RenderBackend& out = ctx_.backend;
         const size_t quads = geo.quadCount();
         float tw = texture ? static_cast<float>(texture->width()) : 1.0f;
         float th = texture ? static_cast<float>(texture->height()) : 1.0f;
