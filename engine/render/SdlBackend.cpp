@@ -574,7 +574,7 @@ std::optional<uint32_t> SdlBackend::WindowKeep(bool blend) const {
     return std::nullopt;
 }
 
-bool SdlBackend::CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend) {
+bool SdlBackend::CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend, const uint8_t* tint) {
     if (target_ || src.w != dst.width || src.h != dst.height) return false;
     const std::optional<uint32_t> keep = WindowKeep(blend);
     if (!keep) return false;
@@ -594,7 +594,9 @@ bool SdlBackend::CopyWindow(void* native, const SDL_Rect& src, const RectInt& ds
     for (int y = 0; y < w.area.height; ++y) {
         const uint8_t* from = static_cast<const uint8_t*>(data) + static_cast<size_t>(y) * static_cast<size_t>(pitch);
         uint8_t* to = w.at(w.area.x, w.area.y + y);
-        if (blend)
+        if (tint)
+            SoftwareBlend::BlendRowTinted(to, from, w.area.width, tint);
+        else if (blend)
             SoftwareBlend::BlendRow(to, from, w.area.width);
         else
             SoftwareBlend::CopyRow(to, from, w.area.width, *keep);
@@ -714,6 +716,12 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     if (q.angle == 0.0f && flip == 0 && FullColour(c) && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) &&
         CopyWindow(t, src, where, mode == SDL_BLENDMODE_BLEND))
         return;
+    // Tinted (a coloured label, a shadow, a fading picture): SDL's modulating blit is slow to
+    // set up and to run, so the same bytes are blended here.
+    if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_BLEND) {
+        const uint8_t tint[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        if (CopyWindow(t, src, where, true, tint)) return;
+    }
     ApplyClip();
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));

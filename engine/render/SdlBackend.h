@@ -100,7 +100,8 @@ private:
     // Blends (or copies, when not blend) a texture area drawn at its own size into the window
     // straight in its surface, as SDL would (software renderer, window in the textures' channel
     // order). False when it cannot.
-    bool CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend);
+    // tint: red, green, blue and alpha to multiply the texture by (blending only), or null.
+    bool CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend, const uint8_t* tint = nullptr);
     // Hands the clip to SDL if it changed since: called just before SDL draws.
     void ApplyClip();
     // The mask SDL's copy of a texture pixel into the window keeps (all of it for a blend), or

@@ -211,6 +211,24 @@ void FillRow(uint8_t* row, int pixels, const uint8_t add[4], unsigned alpha) { F
 
 void BlendRow(uint8_t* dst, const uint8_t* src, int pixels) { BlendRow(Best(), dst, src, pixels); }
 
+void BlendRowTinted(uint8_t* dst, const uint8_t* src, int pixels, const uint8_t tint[4]) {
+    const unsigned mr = tint[0], mg = tint[1], mb = tint[2], ma = tint[3];
+    for (int i = 0; i < pixels; ++i) {
+        uint32_t s = 0, d = 0;
+        std::memcpy(&s, src + i * 4, 4);
+        const unsigned a = ((s >> 24) & 0xffu) * ma / 255u;
+        if (a == 0) continue;
+        unsigned r = ((s >> 16) & 0xffu) * mr / 255u, g = ((s >> 8) & 0xffu) * mg / 255u, b = (s & 0xffu) * mb / 255u;
+        if (a < 255u) r = r * a / 255u, g = g * a / 255u, b = b * a / 255u;
+        std::memcpy(&d, dst + i * 4, 4);
+        const unsigned keep = 255u - a;
+        const unsigned da = a + ((d >> 24) & 0xffu) * keep / 255u, dr = r + ((d >> 16) & 0xffu) * keep / 255u,
+                       dg = g + ((d >> 8) & 0xffu) * keep / 255u, db = b + (d & 0xffu) * keep / 255u;
+        d = (da << 24) | (dr << 16) | (dg << 8) | db;
+        std::memcpy(dst + i * 4, &d, 4);
+    }
+}
+
 void CopyRow(uint8_t* dst, const uint8_t* src, int pixels, uint32_t keep) {
     if (pixels <= 0) return;
     const size_t bytes = static_cast<size_t>(pixels) * 4;

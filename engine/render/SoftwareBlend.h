@@ -18,6 +18,12 @@ void FillRow(uint8_t* row, int pixels, const uint8_t add[4], unsigned alpha);
 // (s * m >> 8) + (d * (255 - alpha) >> 8), with m = alpha for colours and 255 for the alpha byte.
 void BlendRow(uint8_t* dst, const uint8_t* src, int pixels);
 
+// BlendRow for a texture drawn tinted (SDL's colour and alpha modulation): each source pixel's
+// colour channels are first multiplied by tint's red, green and blue and its alpha by tint's
+// alpha (each divided by 255), the colours then by the new alpha, and the result goes over the
+// row as (s + d * (255 - alpha) / 255) for every byte, alpha included.
+void BlendRowTinted(uint8_t* dst, const uint8_t* src, int pixels, const uint8_t tint[4]);
+
 // Copies a row of 32-bit pixels, keeping only the bits of keep in each (native-endian) pixel and
 // clearing the rest: SDL's copy into a surface without alpha clears the alpha byte.
 void CopyRow(uint8_t* dst, const uint8_t* src, int pixels, uint32_t keep);

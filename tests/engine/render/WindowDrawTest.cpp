@@ -140,6 +140,41 @@ TEST_F(WindowDraw, TranslucentCopiesMatchSdlsOwnBlending) {
 
 // The window's clear waits for the next draw and is dropped only when that draw replaces every
 // pixel it would have set.
+// Tinted textures (coloured labels, shadows, fading pictures) are blended in the window's pixels
+// as well: every tint, with and without its own alpha, gives SDL's bytes.
+TEST_F(WindowDraw, TintedCopiesMatchSdlsOwnBlending) {
+    auto sprite = Sprite();
+    auto texture = std::make_shared<RenderTexture>(kW, kH);
+    const Color tints[] = {Color(0.16f, 0.08f, 0.1f, 0.55f), Color(0.47f, 0.35f, 0.27f, 1), Color(1, 1, 1, 0.3f),
+                           Color(0, 0, 0, 1), Color(1, 0.5f, 0.25f, 0.999f), Color(0.9f, 0.9f, 1, 0.004f)};
+    for (const Color& tint : tints) {
+        SCOPED_TRACE(testing::Message() << tint.r << "," << tint.g << "," << tint.b << "," << tint.a);
+        auto drawAll = [&] {
+            backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
+            Quad q = Copy(*sprite, {3, 5, 40, 30});
+            q.color = tint;
+            backend->Draw(q);
+            q = Copy(*sprite, {kW - 17, kH - 11, 40, 30});  // partly outside
+            q.color = tint;
+            backend->Draw(q);
+            backend->SetClip(RectInt{20, 20, 30, 30});
+            q = Copy(*sprite, {10, 25, 40, 30});
+            q.color = tint;
+            backend->Draw(q);
+            backend->SetClip(std::nullopt);
+        };
+        backend->BeginFrame();
+        drawAll();
+        Image window = backend->ReadPixels({0, 0, kW, kH});
+        backend->SetTarget(texture.get());
+        drawAll();
+        Image inTexture = backend->ReadPixels({0, 0, kW, kH});
+        backend->SetTarget(nullptr);
+        backend->Present();
+        ExpectSameColours(window, inTexture);
+    }
+}
+
 TEST_F(WindowDraw, ClearIsDroppedOnlyUnderACopyThatReplacesItAll) {
     auto translucent = std::make_shared<Texture>(kW, kH, Color32(0, 0, 255, 128));
     const Color32 red(255, 0, 0, 255);
