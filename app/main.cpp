@@ -207,6 +207,7 @@ int main(int argc, char** argv) {
     PanelGameLoading::onClosed = nullptr;
     if (!world.quitRequested()) world.Quit();  // the frame count is spent: quit as the window would
     if (opt.stats)
-        std::fprintf(stderr, "frames: %ld stepped, %ld drawn\n", frames, display->framesDrawn());
+        std::fprintf(stderr, "frames: %ld stepped, %ld drawn (%ld from the last frame's calls)\n", frames, display->framesDrawn(),
+                     display->framesQuick());
     return 0;
 }

@@ -61,6 +61,11 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Whether what it draws moves with its object's transform without any state of its own
+    // showing the move (UI rectangles, cameras): a frame that sees its transform (or an
+    // ancestor's) set cannot be drawn from the last one's calls.
+    virtual bool LookFollowsTransform() const { return false; }
+
 private:
     friend class GameObject;
     friend class World;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
 
@@ -26,7 +27,11 @@ public:
     void tag(const std::string& t) { tag_ = t; }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void layer(int l) { layer_ = l; }
+    void layer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        ChangeJournal::NoteLook();  // which cameras draw it
+    }
 
     Transform* transform() const { return transform_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldImpl.h"
 
@@ -184,5 +185,8 @@ Transform* Transform::Find(const std::string& path) const {
 }  // namespace Engine
 
 namespace Engine {
-void Transform::Changed() { ownVersion_ = NextVersion(); }
+void Transform::Changed() {
+    ownVersion_ = NextVersion();
+    ChangeJournal::NoteTransform(this);
+}
 }  // namespace Engine

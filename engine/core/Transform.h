@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,23 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; Changed(); }
+    void localPosition(Vector3 p) {
+        if (SameBytes(p, localPosition_)) return;
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q; Changed(); }
+    void localRotation(Quaternion q) {
+        if (SameBytes(q, localRotation_)) return;
+        localRotation_ = q;
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; Changed(); }
+    void localScale(Vector3 s) {
+        if (SameBytes(s, localScale_)) return;
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void localEulerAngles(Vector3 deg) { localRotation(Quaternion::Euler(deg)); }
 
@@ -69,6 +82,11 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class ChangeJournal;
+    // Setting what a transform already holds changes nothing, so caches and the change journal
+    // keep their answers (bytes compared: a NaN set again is the same value too).
+    template <class T>
+    static bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     void Changed();
     void RemoveChild(Transform* c);
 
@@ -78,6 +96,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t ownVersion_ = 1;
+    uint64_t journalEpoch_ = 0;  // the change journal's list that holds it
 
     // World placement, each kept with the version() it was worked out at (0: never); a change of
     // this transform or of an ancestor gives a newer version and so a recomputation.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/WorldImpl.h"
@@ -19,6 +20,7 @@ World::World() : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
     impl_->id = nextId++;
     impl_->ClearWakes();
+    ChangeJournal::Clear();
     g_world = this;
     Log::SetMainThread();
 }
@@ -41,6 +43,7 @@ World::~World() {
     s.graveyard.clear();
     s.objects.clear();
     Resources::Clear();
+    ChangeJournal::Clear();
     g_world = nullptr;
 }
 

@@ -88,6 +88,7 @@ public:
     void RemoveCommandBuffer(CameraEvent evt, const CommandBuffer* buffer);
     std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent evt) const;
     int commandBufferCount() const { return static_cast<int>(commandBuffers_.size()); }
+    bool LookFollowsTransform() const override { return true; }
 
 private:
     std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> commandBuffers_;

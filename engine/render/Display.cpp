@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameSignature.h"
@@ -18,6 +21,14 @@ namespace Engine {
 
 namespace {
 Display* g_display = nullptr;  // the one window of the process
+}  // namespace
+
+bool Display::InView(const Bounds& bb, const Rect& view) {
+    Rect br = Rect::MinMaxRect(bb.min().x, bb.min().y, bb.max().x, bb.max().y);
+    return !(br.xMax() < view.x || br.x > view.xMax() || br.yMax() < view.y || br.y > view.yMax());
+}
+
+namespace {
 
 std::unique_ptr<RenderBackend> MakeBackend(const DisplayOptions& o) {
     if (o.backend == DisplayBackend::Null) return std::make_unique<NullBackend>(o.width, o.height);
@@ -51,12 +62,17 @@ Display::Display(std::unique_ptr<RenderBackend> backend) : backend_(std::move(ba
 
 void Display::Init() {
     g_display = this;
+    probe_ = std::make_unique<DrawRecording>();
+    shown_ = std::make_unique<DrawRecording>();
+    checkQuick_ = std::getenv("ENGINE_CHECK_QUICK_FRAMES") != nullptr;
     Screen::SetSize(backend_->width(), backend_->height());
     if (World::Exists()) Attach(World::Get());
 }
 
 Display::~Display() {
     Detach();
+    plan_ = {};
+    next_ = {};
     ArtPipeline::FinishCacheWrites();
     texts_.Clear();
     shapes_.Clear();
@@ -74,6 +90,7 @@ float Display::uiScale() const { return static_cast<float>(backend_->width()) / 
 
 void Display::Attach(World& world) {
     Detach();
+    plan_.valid = false;
     world_ = &world;
     hookId_ = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
     staleCheckId_ = world.AddStaleCheck([this] { return ShownFrameStale(); });
@@ -89,15 +106,17 @@ void Display::Detach() {
     hookId_ = staleCheckId_ = -1;
 }
 
-int Display::AddDrawer(int order, Drawer drawer) {
+int Display::AddDrawer(int order, Drawer drawer, bool tracked) {
     int id = nextDrawerId_++;
-    drawers_.push_back({id, order, std::move(drawer)});
+    ++drawersVersion_;
+    drawers_.push_back({id, order, std::move(drawer), tracked});
     std::stable_sort(drawers_.begin(), drawers_.end(),
                      [](const DrawerEntry& a, const DrawerEntry& b) { return a.order < b.order; });
     return id;
 }
 
 void Display::RemoveDrawer(int id) {
+    ++drawersVersion_;
     std::erase_if(drawers_, [id](const DrawerEntry& d) { return d.id == id; });
 }
 
@@ -105,20 +124,33 @@ void Display::RenderFrame() {
     // A hidden window shows nothing; whatever it showed is drawn again once it is back.
     if (world_ && world_->paused()) {
         invalid_ = true;
+        ChangeJournal::Clear();
         return;
     }
+    const bool whole = invalid_ || redrawAlways_;
+    const bool quick = !whole && !wholeFrames_ && QuickFrame();
+    // What changed up to here is in this frame, whichever way it is drawn; what changes later
+    // (while drawing, or in the phases after this one) counts for the next.
+    ChangeJournal::Clear();
+    if (quick) return;
     texts_.NextFrame();
     // An unchanged frame is told apart without touching the backend: a batching renderer keeps
     // what it is given until the next present, so the draws of every frame left unshown would all
     // run at once in the next shown one.
-    const bool whole = invalid_ || redrawAlways_;
     if (!whole && !Probe()) {
-        probe_.Reset();
+        // The same calls as the frame on screen: the fresh look serves as its plan.
+        if (next_.valid) {
+            std::swap(plan_, next_);
+            std::swap(probe_, shown_);
+            shownMarks_.swap(probeMarks_);
+            shownMarksUsable_ = probeMarksUsable_;
+        }
+        probe_->Reset();
         ++framesSkipped_;
         return;
     }
     // The look just taken is this frame: its calls are drawn instead of walking the scene again.
-    const bool replay = !whole && probe_.replayable();
+    const bool replay = !whole && probe_->replayable();
     Screen::SetSize(backend_->width(), backend_->height());
     // Only what changed since the frame on screen is drawn again, when the steps of both frames
     // are known and the change is small enough to be worth it.
@@ -133,13 +165,19 @@ void Display::RenderFrame() {
     }
     if (areas && !backend_->SetFrameAreas(areas)) areas.reset();
     backend_->BeginFrame();
+    plan_.valid = false;
     if (replay) {
         // The same calls as the look's, so its number and steps are this frame's.
-        probe_.Replay(*backend_);
+        probe_->Replay(*backend_);
         signature_ = probeSignature_;
         shownMarks_.swap(probeMarks_);
         shownMarksUsable_ = probeMarksUsable_;
         probeMarksUsable_ = false;
+        // Its calls are kept as the frame on screen, for a next frame drawn from them.
+        if (next_.valid && shownMarksUsable_) {
+            std::swap(plan_, next_);
+            std::swap(probe_, shown_);
+        }
     } else {
         FrameSignature sig(*backend_, std::move(shownMarks_));
         DrawFrame(sig);
@@ -147,8 +185,13 @@ void Display::RenderFrame() {
         shownMarks_ = sig.TakeMarks();
         shownMarksUsable_ = !sig.offscreen() && !sig.readBack();
     }
-    probe_.Reset();  // lets go of the pictures it held
+    signatureKnown_ = true;
+    probe_->Reset();  // lets go of the pictures it held
     invalid_ = false;
+    FinishFrame(areas);
+}
+
+void Display::FinishFrame(const std::optional<std::vector<RectInt>>& areas) {
     backend_->Present();
     if (areas) backend_->SetFrameAreas(std::nullopt);
     lastArea_.reset();
@@ -166,34 +209,74 @@ void Display::RenderFrame() {
 
 bool Display::ShownFrameStale() {
     bool stale = Probe();
-    probe_.Reset();
+    probe_->Reset();
     return stale;
 }
 
 bool Display::Probe() {
+    next_.valid = false;
     if (world_ && world_->paused()) return false;  // drawn again once the window is back
     if (invalid_) return true;
     Screen::SetSize(backend_->width(), backend_->height());
-    probe_.Reset();
-    probe_.Resize(backend_->width(), backend_->height());
+    probe_->Reset();
+    probe_->Resize(backend_->width(), backend_->height());
     // The last look's marks are spent (shown or swapped out): their room holds this one's.
-    FrameSignature sig(probe_, std::move(probeMarks_));
+    FrameSignature sig(*probe_, std::move(probeMarks_));
+    // The plan of this look: what each world renderer looked like and where its calls are.
+    Plan& n = next_;
+    n.items.clear();
+    n.cameras.clear();
+    const bool planned = world_ && World::Exists() && &World::Get() == world_;
+    if (planned) {
+        n.structure = world_->structureVersion();
+        n.looks = ChangeJournal::looks();
+        n.textures = Texture::changes();
+        n.resources = Resources::generation();
+        n.drawers = drawersVersion_;
+        n.width = backend_->width();
+        n.height = backend_->height();
+        n.renderers = world_->FindObjectsOfType<WorldRenderer>();
+        n.hashes.resize(n.renderers.size());
+        for (size_t i = 0; i < n.renderers.size(); ++i) n.hashes[i] = n.renderers[i]->LookHash();
+        n.firstItem.assign(n.renderers.size(), -1);
+        n.valid = true;  // until a renderer's calls cannot be told apart
+        lookSig_ = &sig;
+    }
     DrawFrame(sig);
+    lookSig_ = nullptr;
     probeMarks_ = sig.TakeMarks();
     probeSignature_ = sig.value();
     probeMarksUsable_ = !sig.offscreen() && !sig.readBack();
-    return sig.value() != signature_ || sig.readBack();
+    n.valid = n.valid && probeMarksUsable_ && probe_->replayable();
+    if (n.valid) {
+        // Each renderer's items in camera order, linked from its first.
+        std::vector<int> last(n.renderers.size(), -1);
+        for (size_t i = 0; i < n.items.size(); ++i) {
+            const size_t r = n.items[i].renderer;
+            if (last[r] < 0) n.firstItem[r] = static_cast<int>(i);
+            else n.items[static_cast<size_t>(last[r])].next = static_cast<int>(i);
+            last[r] = static_cast<int>(i);
+        }
+    }
+    return !signatureKnown_ || sig.value() != signature_ || sig.readBack();
 }
 
 void Display::DrawFrame(RenderBackend& b) {
     auto cams = Camera::allCameras();
     if (cams.empty()) b.Clear(Color::black());
-    for (auto* c : cams) DrawCamera(*c, b);
+    for (auto* c : cams) {
+        if (lookSig_) {
+            lookCamera_ = next_.cameras.size();
+            next_.cameras.push_back(LookOf(*c));
+        }
+        DrawCamera(*c, b);
+    }
 }
 
 void Display::RenderCamera(const Camera& camera) {
     DrawCamera(camera, *backend_);
     invalid_ = true;
+    plan_.valid = false;
 }
 
 void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
@@ -225,26 +308,52 @@ void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
             WorldRenderer* r;
             std::vector<std::pair<int, uint64_t>> key;
             float z;
+            size_t index;  // in the world's renderer list
         };
         std::vector<Item> items;
         Rect view = camera.worldRect();
         if (World::Exists()) {
-            for (auto* r : World::Get().FindObjectsOfType<WorldRenderer>()) {
+            const auto renderers = World::Get().FindObjectsOfType<WorldRenderer>();
+            for (size_t i = 0; i < renderers.size(); ++i) {
+                WorldRenderer* r = renderers[i];
                 if (r->hostDrawn || !camera.DrawsLayer(r->gameObject()->layer())) continue;
                 Bounds bb = r->bounds();
-                Rect br = Rect::MinMaxRect(bb.min().x, bb.min().y, bb.max().x, bb.max().y);
-                if (br.xMax() < view.x || br.x > view.xMax() || br.yMax() < view.y || br.y > view.yMax()) continue;
-                items.push_back({r, r->SortKey(), bb.center.z});
+                if (!InView(bb, view)) continue;
+                items.push_back({r, r->SortKey(), bb.center.z, i});
             }
         }
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& x) {
             if (a.key != x.key) return a.key < x.key;
             return a.z > x.z;
         });
+        // While a look is taken for a plan, each renderer's calls are noted.
+        auto draw = [&](const Item& it) {
+            if (!lookSig_ || &b != lookSig_) {
+                it.r->Draw(ctx);
+                return;
+            }
+            PlanItem p;
+            p.renderer = it.index;
+            p.camera = lookCamera_;
+            p.firstStep = probe_->calls();
+            p.firstMark = lookSig_->marks().size();
+            p.clip = b.clip();
+            p.sortKey = it.key;
+            p.z = it.z;
+            it.r->Draw(ctx);
+            p.steps = probe_->calls() - p.firstStep;
+            // Calls of its own only (a renderer that set a clip or drew a mesh is not kept apart).
+            if (!probe_->QuadsOnly(p.firstStep, p.steps) || lookSig_->marks().size() - p.firstMark != p.steps) {
+                next_.valid = false;
+                lookSig_ = nullptr;
+                return;
+            }
+            next_.items.push_back(std::move(p));
+        };
         for (auto& it : items) {
             std::optional<Rect> clip = it.r->ClipRect();
             if (!clip) {
-                it.r->Draw(ctx);
+                draw(it);
                 continue;
             }
             // World y grows upward, drawing y downward.
@@ -256,7 +365,7 @@ void Display::DrawCamera(const Camera& camera, RenderBackend& b) {
             RectInt px = RectInt::Intersect(vp, {x0, y0, x1 - x0, y1 - y0});
             if (px.empty()) continue;
             b.SetClip(px);
-            it.r->Draw(ctx);
+            draw(it);
             b.SetClip(vp);
         }
         // Copied: a buffer may be removed while the list runs.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
+#include "engine/core/Rect.h"
 #include "engine/render/ArtPipeline.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawRecording.h"
@@ -17,7 +19,9 @@
 namespace Engine {
 
 class Camera;
+class Transform;
 class World;
+class WorldRenderer;
 
 enum class DisplayBackend {
     Sdl,    // a window with SDL's renderer (hardware where present)
@@ -46,6 +50,10 @@ struct DisplayOptions {
 // presented, and nothing is drawn while the world is paused (a hidden window). A presented frame
 // keeps the world awake for the next one, and before the world rests the display checks that what
 // is on screen is still what would be drawn. framesDrawn counts presented frames.
+// A frame in which only world renderers changed (their fields or their transforms, the UI and
+// the cameras untouched, as the change journal and the renderers' look numbers tell) is drawn
+// from the calls of the frame on screen, with only the changed renderers drawn again: a moving
+// sprite costs its own calls, not a walk of the whole scene.
 class Display {
 public:
     explicit Display(const DisplayOptions& options = {});
@@ -72,7 +80,9 @@ public:
     void Detach();
 
     using Drawer = std::function<void(const DrawContext&)>;
-    int AddDrawer(int order, Drawer drawer);
+    // A tracked drawer's calls change only with what the change journal notes (as the UI's do);
+    // while an untracked one is there, every frame takes a whole look.
+    int AddDrawer(int order, Drawer drawer, bool tracked = false);
     void RemoveDrawer(int id);
 
     // Draws every enabled camera in depth order, then presents unless nothing changed.
@@ -90,6 +100,11 @@ public:
     void redrawEveryFrame(bool on) { redrawAlways_ = on; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    // Frames drawn from the last frame's calls with only the changed renderers drawn again.
+    long framesQuick() const { return framesQuick_; }
+    // Each such frame is checked against a whole look at the scene and raises RenderError when
+    // the two differ (a change the journal missed). On when ENGINE_CHECK_QUICK_FRAMES is set.
+    void checkQuickFrames(bool on) { checkQuick_ = on; }
     // The window area the last drawn frame was limited to (nullopt: the whole frame). A frame
     // that differs from the one on screen only in part is drawn only there, where the renderer
     // keeps its last frame (the software renderer does).
@@ -114,6 +129,12 @@ private:
     bool Probe();
     void DrawFrame(RenderBackend& b);
     void DrawCamera(const Camera& camera, RenderBackend& b);
+    // Draws a frame from the shown frame's calls if only world renderers changed; false when
+    // the frame needs a whole look.
+    bool QuickFrame();
+    bool QuickFrameAllowed(std::vector<size_t>& changed);
+    void CheckQuickFrame();
+    void FinishFrame(const std::optional<std::vector<RectInt>>& areas);
     std::unique_ptr<RenderBackend> backend_;
     TextCache texts_;
     ShapeCache shapes_;
@@ -122,6 +143,7 @@ private:
         int id;
         int order;
         Drawer fn;
+        bool tracked = false;
     };
     std::vector<DrawerEntry> drawers_;
     int nextDrawerId_ = 1;
@@ -134,8 +156,64 @@ private:
     // The drawing steps of the frame on screen and of the last look at the coming one; a list
     // is usable only when nothing in its frame was drawn through a texture or read back.
     std::vector<FrameSignature::Mark> shownMarks_, probeMarks_;
-    DrawRecording probe_;
+    // The calls of the last look, and of the frame on screen when it was drawn from a look.
+    std::unique_ptr<DrawRecording> probe_, shown_;
     uint64_t probeSignature_ = 0;
+    bool signatureKnown_ = false;  // signature_ is the shown frame's (not after a quick frame)
+
+    // What a frame was drawn from, for drawing the next from it: per camera its look, per world
+    // renderer its look number, and each renderer's calls in the shown frame's list.
+    struct CameraLook {
+        const Camera* camera = nullptr;
+        uint64_t transform = 0;
+        float pixelMapping[10] = {};
+        Rect rect;
+        float depth = 0, orthographicSize = 0, fitWidth = 0;
+        uint32_t cullingMask = 0;
+        int clearFlags = 0;
+        Color background;
+        const void* target = nullptr;
+        int commandBuffers = 0;
+        RectInt viewport;
+        bool operator==(const CameraLook&) const;
+    };
+    struct PlanItem {
+        size_t renderer = 0;  // index in the renderer list
+        size_t camera = 0;    // index in the camera list
+        size_t firstStep = 0, steps = 0, firstMark = 0;
+        std::optional<RectInt> clip;
+        std::vector<std::pair<int, uint64_t>> sortKey;
+        float z = 0;
+        int next = -1;  // the renderer's item for a later camera
+        std::vector<std::shared_ptr<const Object>> held;  // pictures of calls drawn again since
+    };
+    struct Plan {
+        bool valid = false;
+        uint64_t structure = 0, looks = 0, textures = 0, resources = 0, drawers = 0;
+        int width = 0, height = 0;
+        std::vector<CameraLook> cameras;
+        std::vector<WorldRenderer*> renderers;
+        std::vector<uint64_t> hashes;
+        std::vector<int> firstItem;  // per renderer, -1 when no camera drew it
+        std::vector<PlanItem> items;
+    };
+    static CameraLook LookOf(const Camera& camera);
+    // Whether a renderer's bounds reach the camera's view (what is drawn at all).
+    static bool InView(const Bounds& bounds, const Rect& view);
+    Plan plan_, next_;
+    // While a look is taken: where DrawCamera notes the items of next_.
+    FrameSignature* lookSig_ = nullptr;
+    size_t lookCamera_ = 0;
+    DrawRecording scratch_;
+    std::vector<FrameSignature::Mark> scratchMarks_, oldMarks_, newMarks_;
+    struct Redrawn {
+        size_t item, firstStep, steps, firstMark;  // its new calls in scratch_ and newMarks_
+    };
+    std::vector<Redrawn> redrawn_;
+    std::vector<size_t> quickChanged_;
+    uint64_t drawersVersion_ = 0;
+    bool checkQuick_ = false;
+    long framesQuick_ = 0;
     bool shownMarksUsable_ = false, probeMarksUsable_ = false;
     std::optional<RectInt> lastArea_;
     std::vector<RectInt> lastAreas_;

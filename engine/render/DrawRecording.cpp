@@ -1,5 +1,7 @@
 #include "engine/render/DrawRecording.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawPiece.h"
 
 namespace Engine {
@@ -115,8 +117,36 @@ Image DrawRecording::ReadPixels(const RectInt& rect) {
     return NullBackend::ReadPixels(rect);
 }
 
+bool DrawRecording::QuadsOnly(size_t at, size_t count) const {
+    if (at + count > steps_.size()) return false;
+    for (size_t i = at; i < at + count; ++i)
+        if (steps_[i].kind != Kind::Quad) return false;
+    return true;
+}
+
+void DrawRecording::ReplaceQuads(size_t at, size_t count, std::span<const Step> quads,
+                                 std::vector<std::shared_ptr<const Object>>& held) {
+    const auto first = steps_.begin() + static_cast<std::ptrdiff_t>(at);
+    if (quads.size() == count) {
+        std::copy(quads.begin(), quads.end(), first);
+    } else {
+        steps_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+        steps_.insert(steps_.begin() + static_cast<std::ptrdiff_t>(at), quads.begin(), quads.end());
+    }
+    for (const Step& s : quads)
+        if (const Texture* t = s.quad.texture)
+            if (held.empty() || held.back().get() != static_cast<const Object*>(t))
+                if (auto p = t->weak_from_this().lock()) held.push_back(std::move(p));
+}
+
 void DrawRecording::Replay(RenderBackend& b) const {
+    const std::optional<RectInt> reach = b.PartFrameReach();
     for (const Step& s : steps_) {
+        if (reach && s.kind == Kind::Quad && s.quad.angle == 0.0f) {
+            const Rect& d = s.quad.dst;
+            if (RectInt::Intersect(RectInt::FromEdges(d.x - 4, d.y - 4, d.xMax() + 4, d.yMax() + 4), *reach).empty())
+                continue;
+        }
         switch (s.kind) {
             case Kind::Target: b.SetTarget(s.target); break;
             case Kind::Clear: b.Clear(s.quad.color); break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/NullBackend.h"
@@ -19,9 +20,28 @@ public:
     void Reset();
     // Whether Replay gives the same calls as the walk did.
     bool replayable() const { return !readBack_; }
-    // The calls in order, on another backend.
+    // The calls in order, on another backend; in a part frame, the quads that cannot reach the
+    // backend's PartFrameReach are left out.
     void Replay(RenderBackend& b) const;
     size_t calls() const { return steps_.size(); }
+
+    enum class Kind { Target, Clear, Clip, Quad, Geometry };
+    struct Step {
+        Kind kind;
+        Quad quad;  // Quad: the quad; Geometry: its texture; Clear: its colour
+        RenderState state;
+        std::optional<RectInt> clip;
+        RenderTexture* target = nullptr;
+        size_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+    };
+    // Whether steps [at, at + count) are all quads.
+    bool QuadsOnly(size_t at, size_t count) const;
+    // Puts quads in place of steps [at, at + count): all quads, as QuadsOnly tells, so no
+    // vertices move. The pictures the new quads draw are added to `held` (which the caller keeps
+    // for as long as the recording draws them).
+    void ReplaceQuads(size_t at, size_t count, std::span<const Step> quads,
+                      std::vector<std::shared_ptr<const Object>>& held);
+    std::span<const Step> steps() const { return steps_; }
 
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
@@ -35,16 +55,6 @@ public:
     bool BeginPiece(PieceStart& start) override;
     bool EndPiece(const PieceStart& start, DrawPiece& out) override;
     bool PutPiece(const DrawPiece& piece) override;
-
-    enum class Kind { Target, Clear, Clip, Quad, Geometry };
-    struct Step {
-        Kind kind;
-        Quad quad;  // Quad: the quad; Geometry: its texture; Clear: its colour
-        RenderState state;
-        std::optional<RectInt> clip;
-        RenderTexture* target = nullptr;
-        size_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
-    };
 
 private:
     void Hold(const Texture* t);

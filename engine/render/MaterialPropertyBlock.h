@@ -22,6 +22,12 @@ public:
         return it == colors_.end() ? std::nullopt : std::optional<Color>(it->second);
     }
     bool isEmpty() const { return floats_.empty() && colors_.empty(); }
+    // Hands every value to add(key, bytes, size), floats first, each kind in key order.
+    template <class F>
+    void AddTo(F&& add) const {
+        for (const auto& [k, v] : floats_) add(k, &v, sizeof v);
+        for (const auto& [k, v] : colors_) add(k, &v, sizeof v);
+    }
     void Clear() {
         floats_.clear();
         colors_.clear();

@@ -69,6 +69,10 @@ public:
     }
     // The same with several areas that do not overlap (none: nothing is drawn).
     virtual bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) { return !areas; }
+    // In a part frame (after BeginFrame): an unturned quad whose rectangle, grown by four pixels
+    // on each side, misses this rectangle changes nothing in the frame, so it need not be given.
+    // nullopt: any call may matter.
+    virtual std::optional<RectInt> PartFrameReach() { return std::nullopt; }
     // Shows the window's frame (nothing for Null or when drawing only off-screen).
     virtual void Present() = 0;
 

@@ -54,6 +54,7 @@ public:
     // The software renderer draws straight into the window's surface, which keeps its pixels
     // from one present to the next, so it can draw a frame in part.
     bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) override;
+    std::optional<RectInt> PartFrameReach() override;
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
     void SetClip(const std::optional<RectInt>& clip) override;
@@ -113,6 +114,12 @@ private:
     // (true: nothing more to do for it now).
     bool HoldForUnderlay(const Quad& quad, const RenderState& state);
     void StartUnderlay();
+    // How this frame's underlay starts (StartUnderlay applies it).
+    struct UnderlayStart {
+        bool any = false, againstPicture = false, holding = false;
+        RectInt region, interest;
+    };
+    UnderlayStart PlanUnderlay() const;
     // The resized copy held for a texture area at another size, if any (touches nothing).
     const Texture* ResizedCopyOf(const Texture& texture, const SDL_Rect& src, const RectInt& dst) const;
     // Draws what the underlay held back: from its picture when that holds just those draws (made

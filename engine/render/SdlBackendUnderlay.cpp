@@ -131,8 +131,18 @@ const Texture* SdlBackend::ResizedCopyOf(const Texture& texture, const SDL_Rect&
 void SdlBackend::StartUnderlay() {
     WindowUnderlay& u = underlay_;
     u.started = true;
-    u.interest = {};
-    if (!WindowKeep(false) || !WindowKeep(true)) return;
+    const UnderlayStart s = PlanUnderlay();
+    u.interest = s.interest;
+    if (!s.any) return;
+    u.againstPicture = s.againstPicture;
+    u.region = s.region;
+    u.holding = s.holding;
+}
+
+SdlBackend::UnderlayStart SdlBackend::PlanUnderlay() const {
+    const WindowUnderlay& u = underlay_;
+    UnderlayStart s;
+    if (!WindowKeep(false) || !WindowKeep(true)) return s;
     const RectInt content = contentRect();
     const RectInt bounds{0, 0, content.width, content.height};
     RectInt box;
@@ -143,13 +153,25 @@ void SdlBackend::StartUnderlay() {
         box = RectInt::Union(box, r);
         inside = inside && Contains(u.area, r);
     }
-    if (box.empty()) return;
+    if (box.empty()) return s;
     auto grown = [&](int by) { return RectInt::Intersect({box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}, bounds); };
-    u.againstPicture = inside;
-    u.region = inside ? u.area : grown(WindowUnderlay::kMargin);
+    s.any = true;
+    s.againstPicture = inside;
+    s.region = inside ? u.area : grown(WindowUnderlay::kMargin);
     // The next frame's region lies about here unless its areas jump far.
-    u.interest = RectInt::Union(u.region, grown(3 * WindowUnderlay::kMargin));
-    u.holding = static_cast<long>(u.region.width) * u.region.height <= WindowUnderlay::kMaxPixels;
+    s.interest = RectInt::Union(s.region, grown(3 * WindowUnderlay::kMargin));
+    s.holding = static_cast<long>(s.region.width) * s.region.height <= WindowUnderlay::kMaxPixels;
+    return s;
+}
+
+std::optional<RectInt> SdlBackend::PartFrameReach() {
+    if (!frameArea_ || target_ || !ctx_->software) return std::nullopt;
+    // A draw that reaches neither the areas nor what the underlay records does nothing (the
+    // underlay takes a draw's reach as its rectangle grown by at most three pixels). Worked out
+    // as the underlay will start, without starting it: what comes first (a clear) may end it.
+    RectInt reach = underlay_.started ? underlay_.interest : PlanUnderlay().interest;
+    for (const RectInt& a : areas_) reach = RectInt::Union(reach, a);
+    return reach;
 }
 
 void SdlBackend::ResolveUnderlay() {

@@ -17,6 +17,33 @@ Vector2 DrawnSize(const SpriteRenderer& r) {
 }
 }  // namespace
 
+uint64_t SpriteRenderer::LookHash() const {
+    LookMix m;
+    AddBaseLook(m);
+    m.Add(color);
+    m.Add(flipX);
+    m.Add(flipY);
+    m.Add(drawMode);
+    m.Add(size);
+    const Sprite* s = sprite.get();
+    m.Add(s);
+    if (s) {
+        const Texture* t = s->texture.get();
+        m.Add(t);
+        if (t) {
+            m.Add(t->version());
+            m.Add(t->width());
+            m.Add(t->height());
+        }
+        m.Add(s->rect);
+        m.Add(s->border);
+        m.Add(s->pivot);
+        m.Add(s->pixelsPerUnit);
+        m.Add(s->pixelScale);
+    }
+    return m.value();
+}
+
 Bounds SpriteRenderer::bounds() const {
     Vector3 p = transform()->position();
     if (!sprite) return Bounds(p, Vector3::zero());

@@ -20,6 +20,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(const DrawContext& ctx) const override;
+    uint64_t LookHash() const override;
 };
 
 }  // namespace Engine

@@ -34,6 +34,19 @@ const TextRenderer::Measured& TextRenderer::Measure(bool withSize) const {
     return m;
 }
 
+uint64_t TextRenderer::LookHash() const {
+    LookMix m;
+    AddBaseLook(m);
+    m.Add(text);
+    m.Add(font);
+    m.Add(fontSize);
+    m.Add(color);
+    m.Add(alignment);
+    m.Add(anchor);
+    m.Add(Resources::generation());
+    return m.value();
+}
+
 Bounds TextRenderer::bounds() const {
     Vector3 p = transform()->position();
     if (text.empty() || fontSize <= 0) return Bounds(p, Vector3::zero());

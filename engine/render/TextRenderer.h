@@ -21,6 +21,7 @@ public:
 
     Bounds bounds() const override;
     void Draw(const DrawContext& ctx) const override;
+    uint64_t LookHash() const override;
 
 private:
     // The font's line height and the text's size at the measuring size, kept while text, font

@@ -41,8 +41,14 @@ public:
     void SetPixel(int x, int y, Color32 c);
     void SetPixels(Image image);
     // Marks the pixels changed so backends upload them again.
-    void Apply() { ++version_; }
+    void Apply() {
+        ++version_;
+        ++changes_;
+    }
     uint64_t version() const { return version_; }
+    // Apply() calls on every texture so far: a frame that draws from the last one's calls checks
+    // it, since a picture's new pixels show in no renderer's state.
+    static uint64_t changes() { return changes_; }
 
     // Reads an area of the backend's copy; an empty picture when that copy is gone.
     using PixelReader = std::function<Image(const RectInt&)>;
@@ -70,6 +76,7 @@ protected:
     mutable Image image_;
     int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
+    static inline uint64_t changes_ = 0;
     mutable std::array<NativeSlot, 3> native_;
 
 private:

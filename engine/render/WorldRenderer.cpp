@@ -49,6 +49,39 @@ void WorldRenderer::DrawWith(const DrawContext& ctx, const Material& material) c
     Draw(ctx);
 }
 
+void WorldRenderer::LookMix::Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+}
+
+void WorldRenderer::AddBaseLook(LookMix& m) const {
+    m.Add(transform()->version());
+    m.Add(gameObject()->layer());
+    m.Add(sortingOrder);
+    m.Add(hostDrawn);
+    const Material* mat = drawingMaterial();
+    m.Add(mat);
+    if (mat) {
+        m.Add(mat->shader().get());
+        m.Add(mat->color);
+        m.Add(mat->renderQueue);
+        for (const auto& [k, v] : mat->floats) m.Add(k), m.Add(v);
+        for (const auto& [k, v] : mat->colors) m.Add(k), m.Add(v);
+    }
+    m.Add(block_.isEmpty());
+    if (!block_.isEmpty()) block_.AddTo([&m](const std::string& k, const void* v, size_t n) {
+        m.Add(k);
+        m.Bytes(v, n);
+    });
+    for (const SortingGroup* g : Groups()) {
+        m.Add(g);
+        m.Add(g->isActiveAndEnabled());
+        m.Add(g->sortingOrder);
+        m.Add(g->clip.has_value());
+        if (g->clip) m.Add(*g->clip);
+    }
+}
+
 const std::vector<const SortingGroup*>& WorldRenderer::Groups() const {
     // Which ancestors hold a group changes only with the world's structure; their orders,
     // clips and enabled flags are read afresh.

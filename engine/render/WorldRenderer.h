@@ -58,6 +58,29 @@ public:
     // The world rectangle the enabled sorting groups above it confine its drawing to, if any.
     std::optional<Rect> ClipRect() const;
 
+    // A number for everything its drawing depends on (its fields, its transform's placement, its
+    // material and sorting groups): equal numbers draw the same calls for the same camera, so a
+    // frame may keep the calls it drew last instead of drawing it again. 0: not known (the
+    // default), so it is drawn again every time.
+    virtual uint64_t LookHash() const { return 0; }
+
+protected:
+    // Folds values into a look number.
+    struct LookMix {
+        uint64_t h = 1469598103934665603ull;
+        void Bytes(const void* data, size_t size);
+        template <class T>
+        void Add(const T& v) { Bytes(&v, sizeof v); }
+        void Add(const std::string& s) {
+            Add(s.size());
+            Bytes(s.data(), s.size());
+        }
+        // Never 0, which means "not known".
+        uint64_t value() const { return h ? h : 1; }
+    };
+    // What every renderer's look depends on.
+    void AddBaseLook(LookMix& m) const;
+
 private:
     const Material* drawingMaterial() const { return override_ ? override_ : sharedMaterial_.get(); }
 

@@ -107,7 +107,7 @@ void UICamera::InstallDrawer() {
         UICamera* cam = self.get();
         if (!cam || !cam->isActiveAndEnabled() || ctx.camera.gameObject() != cam->gameObject()) return;
         UIDrawer::DrawCamera(*cam, ctx);
-    });
+    }, /*tracked=*/true);  // widgets and panels note their changes in the change journal
     drawerDisplay_ = &d;
 }
 

@@ -43,6 +43,7 @@ public:
     void overflowMethod(Overflow o);
     Effect effectStyle() const { return effect_; }
     void effectStyle(Effect e);
+    // Set before the label is first drawn; a later change shows once MarkAsChanged() is called.
     Color effectColor = Color::black();
     Vector2 effectDistance{1, 1};
     int spacingY() const { return spacingY_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/widgets/UICamera.h"
@@ -45,19 +46,37 @@ void UIPanel::depth(int d) {
     if (d == depth_) return;
     depth_ = d;
     ++g_panelVersion;
+    ChangeJournal::NoteLook();
 }
 
-void UIPanel::alpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
+void UIPanel::alpha(float a) {
+    a = std::clamp(a, 0.0f, 1.0f);
+    if (a == alpha_) return;
+    alpha_ = a;
+    ChangeJournal::NoteLook();
+}
+
+void UIPanel::clipping(Clipping c) {
+    clipping_ = c;
+    ChangeJournal::NoteLook();
+}
+
+void UIPanel::clipSoftness(Vector2 s) {
+    clipSoftness_ = {std::max(0.0f, s.x), std::max(0.0f, s.y)};
+    ChangeJournal::NoteLook();
+}
 
 void UIPanel::baseClipRegion(Vector4 r) {
     r.z = std::max(0.0f, r.z);
     r.w = std::max(0.0f, r.w);
     baseClipRegion_ = r;
+    ChangeJournal::NoteLook();
 }
 
 void UIPanel::clipOffset(Vector2 o) {
     if (o == clipOffset_) return;
     clipOffset_ = o;
+    ChangeJournal::NoteLook();
     onClipMove(this);
 }
 

@@ -27,7 +27,7 @@ public:
     void alpha(float a) override;
 
     Clipping clipping() const { return clipping_; }
-    void clipping(Clipping c) { clipping_ = c; }
+    void clipping(Clipping c);
     // True when widgets are cut at the region's edges.
     bool hasClipping() const { return clipping_ == Clipping::SoftClip; }
     bool hasClipRegion() const { return clipping_ != Clipping::None; }
@@ -40,7 +40,7 @@ public:
     void clipOffset(Vector2 o);
     // Width of the faded band inside each edge (x for left and right, y for bottom and top).
     Vector2 clipSoftness() const { return clipSoftness_; }
-    void clipSoftness(Vector2 s) { clipSoftness_ = {std::max(0.0f, s.x), std::max(0.0f, s.y)}; }
+    void clipSoftness(Vector2 s);
     // The region after the clip offset: centre and size in local space.
     Vector4 finalClipRegion() const;
     // Size of the visible area: the clip region's size, or the screen's size in units without one.

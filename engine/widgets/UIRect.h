@@ -63,6 +63,7 @@ public:
     static std::array<float, 4> GetSides(Transform* target, const Transform* relativeTo);
 
     void Update() override;
+    bool LookFollowsTransform() const override { return true; }
 
 protected:
     // Places the rectangle so that its edges are at the given values in the parent's space.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/UIDrawContext.h"
 #include "engine/widgets/UIPanel.h"
@@ -86,6 +87,7 @@ void UIWidget::depth(int d) {
     if (d == depth_) return;
     depth_ = d;
     ++g_listVersion;
+    ChangeJournal::NoteLook();
 }
 
 void UIWidget::color(Color c) {
@@ -121,7 +123,10 @@ UIPanel* UIWidget::panel() const {
     return panelCache_.get();
 }
 
-void UIWidget::MarkAsChanged() { changed_ = true; }
+void UIWidget::MarkAsChanged() {
+    changed_ = true;
+    ChangeJournal::NoteLook();
+}
 
 void UIWidget::OnFill(UIGeometry& /*geo*/) {}
 

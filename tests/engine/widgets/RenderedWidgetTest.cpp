@@ -252,8 +252,11 @@ TEST_F(WindowWidgetTest, APutBackWidgetLooksAsIfDrawnAgainAfterEveryKindOfChange
         Frame();  // drawn from scratch and kept
         change();
         const uint64_t before = UIDrawer::putBack;
+        const long skipped = display->framesSkipped();
         Image reused = Frame();
-        EXPECT_GT(UIDrawer::putBack, before) << what << ": what did not change is put back";
+        // A frame in which nothing changed at all is not even walked.
+        EXPECT_TRUE(UIDrawer::putBack > before || display->framesSkipped() > skipped)
+            << what << ": what did not change is put back";
         display->Invalidate();
         UIDrawer::reuseUnchanged = false;
         Image drawn = Frame();
