@@ -138,6 +138,11 @@ void BM_PlaySession(benchmark::State& state) {
     state.counters["anon_end_mb"] = anonEnd;
     // The goal: private memory grows by at most 0.5 MB from the first minute to the end.
     state.counters["anon_growth_1min_end_mb"] = anonEnd - anonMinute;
+    // Pictures whose uploads are held at the end, and those let go for not being drawn.
+    if (auto* sdl = dynamic_cast<SdlBackend*>(&display.backend())) {
+        state.counters["uploads_held"] = static_cast<double>(sdl->uploadsHeld());
+        state.counters["uploads_dropped"] = static_cast<double>(sdl->uploadsDropped());
+    }
     state.counters["heap_start_mb"] = heapStart.used;
     state.counters["heap_1min_mb"] = heapMinute;
     state.counters["heap_end_mb"] = Heap().used;
