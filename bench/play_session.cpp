@@ -72,7 +72,7 @@ void BM_PlaySession(benchmark::State& state) {
     int drops = 0, panelsAnswered = 0, panelFrames = 0;
     double rssMinute = 0, rssHalf = 0;  // after one and after five minutes: growth that levels off or goes on
     double anonMinute = 0, anonHalf = 0;  // the private part of it (the rest is code and files read)
-    double heapMinute = 0, textMinute = 0;
+    double heapMinute = 0, heapFreeMinute = 0, textMinute = 0;
     double textStart = 0;                // bytes of cached text pictures at the first frame
     const double rssStart = ResidentMb();
     const double anonStart = StatusMb("RssAnon:");
@@ -103,7 +103,9 @@ void BM_PlaySession(benchmark::State& state) {
             if (f == 60 * 60) {
                 rssMinute = ResidentMb();
                 anonMinute = StatusMb("RssAnon:");
-                heapMinute = Heap().used;
+                const HeapMb heap = Heap();
+                heapMinute = heap.used;
+                heapFreeMinute = heap.free;
                 textMinute = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
             }
             if (f == 0) textStart = static_cast<double>(display.texts().bytes()) / (1024.0 * 1024.0);
@@ -138,10 +140,16 @@ void BM_PlaySession(benchmark::State& state) {
     state.counters["anon_end_mb"] = anonEnd;
     // The goal: private memory grows by at most 0.5 MB from the first minute to the end.
     state.counters["anon_growth_1min_end_mb"] = anonEnd - anonMinute;
+    // Pictures whose uploads are held at the end, and those let go for not being drawn.
+    if (auto* sdl = dynamic_cast<SdlBackend*>(&display.backend())) {
+        state.counters["uploads_held"] = static_cast<double>(sdl->uploadsHeld());
+        state.counters["uploads_dropped"] = static_cast<double>(sdl->uploadsDropped());
+    }
     state.counters["heap_start_mb"] = heapStart.used;
     state.counters["heap_1min_mb"] = heapMinute;
     state.counters["heap_end_mb"] = Heap().used;
     state.counters["heap_free_start_mb"] = heapStart.free;
+    state.counters["heap_free_1min_mb"] = heapFreeMinute;
     state.counters["heap_free_end_mb"] = Heap().free;
     state.SetLabel("goal: p99 <= 4 ms, none over 16.7 ms, private memory growth after the first minute <= 0.5 MB");
     std::filesystem::remove_all(dir);

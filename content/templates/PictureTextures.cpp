@@ -36,12 +36,17 @@ std::shared_ptr<Engine::Asset> Load(const std::string& path) {
         std::string name = path.substr(prefix.size());
         if (!IsPlainName(name)) return nullptr;
         // The atlas already holds the picture, drawn at the window's scale: a copy of its area
-        // costs no drawing of the picture and no loading of the vector library.
+        // costs no drawing of the picture and no loading of the vector library. The copy is read
+        // when drawn, and again after the renderer let it go, so a picture loaded for one panel
+        // does not stay in memory for the rest of the game.
         if (auto atlas = Engine::Atlas::Find(f.folder))
             if (auto sprite = atlas->GetSprite(name); sprite && sprite->texture) {
                 const Engine::Rect& r = sprite->rect;
-                return std::make_shared<Engine::Texture>(sprite->texture->ReadArea(Engine::RectInt::FromEdges(
-                    r.x, r.y, r.xMax(), r.yMax())));
+                auto from = sprite->texture;
+                const Engine::RectInt area = Engine::RectInt::Intersect(
+                    Engine::RectInt::FromEdges(r.x, r.y, r.xMax(), r.yMax()), {0, 0, from->width(), from->height()});
+                return std::make_shared<Engine::Texture>(area.width, area.height,
+                                                         [from, area] { return from->ReadArea(area); });
             }
         std::filesystem::path file = std::filesystem::path(Engine::Resources::contentRoot()) / "art" / f.folder / (name + ".svg");
         std::error_code ec;

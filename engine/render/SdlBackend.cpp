@@ -161,6 +161,7 @@ SdlBackend::~SdlBackend() {
     underlay_ = {};
     ctx_->scaled.clear();  // their handles hold the context: break the cycle
     ctx_->opaque.clear();
+    ctx_->uploaded.clear();
     // SDL frees the renderer's textures with it; handles still held elsewhere then release nothing.
     SDL_DestroyRenderer(ctx_->renderer);
     ctx_->renderer = nullptr;
@@ -244,6 +245,7 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
     if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
     auto& slot = texture.native(effect);
     if (slot.owner == ctx_.get() && slot.handle && slot.version == texture.version()) {
+        slot.lastUse = ctx_->frame;
         ReleasePixels(texture);
         return slot.handle.get();
     }
@@ -263,6 +265,8 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
         if (!t) throw RenderError(std::string("Cannot create a texture: ") + SDL_GetError());
         slot.handle = Own(t, ctx_);
         slot.owner = ctx_.get();
+        if (auto owned = texture.weak_from_this(); !owned.expired())
+            ctx_->uploaded.try_emplace(texture.instanceId(), std::move(owned));
     }
     if (effect == ColorEffect::Normal)
         WriteImage(t, ctx_->textureFormat, img);
@@ -270,10 +274,49 @@ void* SdlBackend::Upload(const Texture& texture, ColorEffect effect) {
         WriteImage(t, ctx_->textureFormat, WithEffect(img, effect));
     SDL_SetTextureScaleMode(t, texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     slot.version = texture.version();
+    slot.lastUse = ctx_->frame;
     ++stats_.uploads;
     ReleasePixels(texture);
     return t;
 }
+
+void SdlBackend::DropUnusedUploads() {
+    const uint64_t frame = ctx_->frame;
+    std::erase_if(ctx_->uploaded, [this, frame](const auto& kv) {
+        auto held = kv.second.lock();
+        if (!held) return true;
+        const auto& texture = static_cast<const Texture&>(*held);
+        bool kept = false;
+        for (size_t e = 0; e < 3; ++e) {
+            const auto effect = static_cast<ColorEffect>(e);
+            Texture::NativeSlot& slot = texture.native(effect);
+            if (slot.owner != ctx_.get() || !slot.handle) continue;
+            // The plain upload may be the only copy of released pixels: it goes only when the
+            // pixels are in memory or the loader can make them again.
+            if (slot.lastUse + kUploadKeepFrames > frame ||
+                (effect == ColorEffect::Normal && !texture.UnloadPixels() && !texture.pixelsInMemory())) {
+                kept = true;
+                continue;
+            }
+            slot = {};
+            ++ctx_->uploadsDropped;
+        }
+        return !kept;
+    });
+}
+
+size_t SdlBackend::uploadsHeld() const {
+    size_t n = 0;
+    for (const auto& [id, owned] : ctx_->uploaded)
+        if (auto held = owned.lock())
+            for (size_t e = 0; e < 3; ++e) {
+                const Texture::NativeSlot& slot = static_cast<const Texture&>(*held).native(static_cast<ColorEffect>(e));
+                n += slot.owner == ctx_.get() && slot.handle ? 1 : 0;
+            }
+    return n;
+}
+
+long SdlBackend::uploadsDropped() const { return ctx_->uploadsDropped; }
 
 void SdlBackend::ReleasePixels(const Texture& texture) {
     // Only the software renderer keeps a surface whose pixels can be read back as they were.
@@ -328,6 +371,7 @@ void SdlBackend::BeginFrame() {
                                                           : 0;
         std::erase_if(ctx_->scaled, [keepFrom](const auto& kv) { return kv.second.lastFrame < keepFrom; });
     }
+    if (ctx_->frame % kKeepFrames == 0) DropUnusedUploads();
 }
 
 const Texture* SdlBackend::ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst) {

@@ -70,6 +70,12 @@ public:
     long underlayCopies() const { return underlay_.copies; }
     // Texture areas whose opacity is remembered (software renderer).
     size_t opaqueAreasKnown() const;
+    // A picture's upload not drawn for this many frames is let go when its pixels can be had
+    // without it: kept in memory, or made again by the texture's loader (then they go too).
+    static constexpr uint64_t kUploadKeepFrames = 1200;
+    // Uploads of pictures held, and those let go so far for not being drawn.
+    size_t uploadsHeld() const;
+    long uploadsDropped() const;
 
     // The SDL_Window* (as void* to keep SDL out of the header), for input and device code.
     void* nativeWindow() const;
@@ -80,6 +86,8 @@ private:
     void* Upload(const Texture& texture, ColorEffect effect);
     // Lets the texture drop its CPU pixels once this renderer holds a readable copy of them.
     void ReleasePixels(const Texture& texture);
+    // Lets go of the uploads not drawn for kUploadKeepFrames whose pixels can be had without them.
+    void DropUnusedUploads();
     void UseContentViewport();
     const Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, SDL_FRect& dst);
     // The window's clear is held back until something else draws: a first copy that covers the

@@ -59,6 +59,11 @@ struct SdlBackend::Context {
     };
     std::unordered_map<ScaledKey, OpaqueEntry, ScaledHash> opaque;
     uint64_t opaquePruned = 0;  // the frame of the last sweep
+    // The pictures this renderer holds uploads of, by texture id; one not drawn for a while lets
+    // them go when its pixels can be had without them. Textures not owned by a shared pointer
+    // are not listed and keep theirs.
+    std::unordered_map<uint64_t, std::weak_ptr<const Object>> uploaded;
+    long uploadsDropped = 0;
     uint64_t frame = 1;
 };
 

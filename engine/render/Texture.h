@@ -23,7 +23,8 @@ public:
     explicit Texture(Image image);
     Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
     // A width x height picture whose pixels are made by load on first use (a picture file read
-    // only once it is drawn or read). A load that gives another size reads as transparent.
+    // only once it is drawn or read), and made by it again after UnloadPixels. A load that gives
+    // another size reads as transparent.
     using PixelLoader = std::function<Image()>;
     Texture(int width, int height, PixelLoader load);
     ~Texture() override;
@@ -35,7 +36,7 @@ public:
 
     const Image& image() const;
     // A rectangle of the pixels (clipped); reads the backend's copy without bringing the whole
-    // picture back when the pixels are released.
+    // picture back when the pixels are released, and does not keep pixels its loader made for it.
     Image ReadArea(const RectInt& area) const;
     Color32 GetPixel(int x, int y) const { return image().GetPixel(x, y); }
     void SetPixel(int x, int y, Color32 c);
@@ -55,20 +56,25 @@ public:
     // Drops the CPU pixels; reader brings them back on demand. Backends call it only once their
     // copy of the current version is complete.
     void ReleasePixels(PixelReader reader) const;
-    bool pixelsInMemory() const { return !reader_ && !loader_; }
+    // Lets go of the pixels, wherever they are held, when its loader can make them again as they
+    // are (it has not been changed since and does not keep its pixels); they are made on next use.
+    // True when the pixels are no longer held.
+    bool UnloadPixels() const;
+    bool pixelsInMemory() const { return !reader_ && !loadPending_; }
     // False while the pixels of a texture made with a loader have not been made yet.
-    bool pixelsLoaded() const { return !loader_; }
+    bool pixelsLoaded() const { return !loadPending_; }
     // Textures whose pixels are read or changed often keep them in memory.
     bool keepPixels = false;
 
     FilterMode filterMode = FilterMode::Bilinear;
 
     // Backend-side copies, one per colour effect; owned and interpreted by the backend that made
-    // them (owner). Not for general use.
+    // them (owner), which notes the frame it last drew each in (lastUse). Not for general use.
     struct NativeSlot {
         const void* owner = nullptr;
         uint64_t version = 0;
         std::shared_ptr<void> handle;
+        uint64_t lastUse = 0;
     };
     NativeSlot& native(ColorEffect e) const { return native_[static_cast<size_t>(e)]; }
 
@@ -83,7 +89,9 @@ private:
     void LoadPixels() const;
     void BringBackPixels() const;
     mutable PixelReader reader_;
-    mutable PixelLoader loader_;
+    // Kept after it ran while the pixels are still as it makes them.
+    PixelLoader loader_;
+    mutable bool loadPending_ = false;
 };
 
 // An off-screen colour target of a fixed size. Cameras with a target texture draw into it and

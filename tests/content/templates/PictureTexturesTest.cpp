@@ -29,6 +29,8 @@ TEST(PictureTextures, PicturesAreCutFromTheirAtlas) {
 
     auto crate = Engine::Resources::Load<Engine::Texture>("Sprites/Nokra1/Crate_007");
     ASSERT_TRUE(crate);
+    // Read on first use, and again after the renderer let it go: not held from loading on.
+    EXPECT_FALSE(crate->pixelsLoaded());
     auto sprite = Engine::Atlas::Find("Game")->GetSprite("Crate_007");
     ASSERT_TRUE(sprite);
     const Engine::Rect& r = sprite->rect;

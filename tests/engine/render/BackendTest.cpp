@@ -221,6 +221,82 @@ TEST_F(Backend, ReleasedPixelsReadBackAsUploadedAndStayEditable) {
     EXPECT_TRUE(kept.pixelsInMemory());
 }
 
+// A picture not drawn for a while lets go of its upload, and of the pixels its loader can make
+// again; drawn again it is uploaded anew and looks the same. Pixels that only the upload holds
+// (no loader, or changed since loading) keep it, so nothing is lost; a picture drawn on keeps it.
+TEST_F(Backend, APictureNotDrawnForAWhileLetsGoOfItsUploadAndDrawsTheSameAgain) {
+    Image img(4, 4, kRed);
+    img.SetPixel(1, 2, kBlue);
+    int loads = 0;
+    auto loader = [&] {
+        ++loads;
+        return img;
+    };
+    auto loaded = std::make_shared<Texture>(4, 4, loader);
+    auto edited = std::make_shared<Texture>(4, 4, loader);
+    auto released = std::make_shared<Texture>(img);
+    auto kept = std::make_shared<Texture>(img);
+    kept->keepPixels = true;
+    auto busy = std::make_shared<Texture>(4, 4, loader);
+    const std::shared_ptr<Texture> all[] = {loaded, edited, released, kept, busy};
+    auto frame = [&](bool everything) {
+        backend->BeginFrame();
+        backend->SetTarget(target.get());
+        backend->Clear(Color::black());
+        for (size_t i = 0; i < std::size(all); ++i) {
+            if (!everything && all[i] != busy) continue;
+            Quad q;
+            q.texture = all[i].get();
+            q.dst = {static_cast<float>(10 * i), 0, 4, 4};
+            backend->Draw(q);
+        }
+        return backend->stats().uploads;
+    };
+    EXPECT_EQ(frame(true), 5);
+    edited->SetPixel(0, 0, kGreen);
+    edited->Apply();
+    EXPECT_EQ(frame(true), 1);
+    ASSERT_EQ(loads, 3);
+    ASSERT_EQ(backend->uploadsHeld(), 5u);
+
+    int uploads = 0;
+    for (uint64_t f = 0; f < SdlBackend::kUploadKeepFrames + 240; ++f) uploads += frame(false);
+    EXPECT_EQ(uploads, 0) << "a picture drawn on keeps its upload";
+    EXPECT_EQ(backend->uploadsDropped(), 2);  // loaded and kept
+    EXPECT_EQ(backend->uploadsHeld(), 3u);
+    EXPECT_FALSE(loaded->pixelsLoaded());
+    EXPECT_TRUE(kept->pixelsInMemory());
+    EXPECT_TRUE(busy->pixelsLoaded());
+
+    EXPECT_EQ(frame(true), 2);
+    EXPECT_EQ(loads, 4) << "only the picture let go is made again";
+    Image editedImg = img;
+    editedImg.SetPixel(0, 0, kGreen);
+    const Image expect[] = {img, editedImg, img, img, img};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(backend->ReadPixels({10 * i, 0, 4, 4}), expect[i]) << i;
+    EXPECT_EQ(backend->uploadsHeld(), 5u);
+}
+
+// A picture made by a loader and only read in part (to cut or resize it) is not held whole
+// afterwards; one that keeps its pixels does hold them.
+TEST(TextureLoader, APartReadLeavesNoWholePictureBehind) {
+    Image img(4, 4, kRed);
+    img.SetPixel(2, 1, kBlue);
+    int loads = 0;
+    Texture tex(4, 4, [&] {
+        ++loads;
+        return img;
+    });
+    EXPECT_EQ(tex.ReadArea({1, 1, 2, 2}), img.Crop({1, 1, 2, 2}));
+    EXPECT_FALSE(tex.pixelsLoaded());
+    EXPECT_EQ(tex.image(), img);
+    EXPECT_EQ(loads, 2);
+    Texture kept(4, 4, [&] { return img; });
+    kept.keepPixels = true;
+    EXPECT_EQ(kept.ReadArea({1, 1, 2, 2}), img.Crop({1, 1, 2, 2}));
+    EXPECT_TRUE(kept.pixelsInMemory());
+}
+
 // Once the renderer is gone its copies are gone; reading a released picture then gives a
 // transparent one of the same size instead of failing.
 TEST(SdlBackendReleasedPixels, OutliveTheRendererAsTransparent) {
