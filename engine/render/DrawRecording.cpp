@@ -144,8 +144,10 @@ void DrawRecording::Replay(RenderBackend& b) const {
     for (const Step& s : steps_) {
         if (reach && s.kind == Kind::Quad && s.quad.angle == 0.0f) {
             const Rect& d = s.quad.dst;
-            if (RectInt::Intersect(RectInt::FromEdges(d.x - 4, d.y - 4, d.xMax() + 4, d.yMax() + 4), *reach).empty())
+            if (RectInt::Intersect(RectInt::FromEdges(d.x - 4, d.y - 4, d.xMax() + 4, d.yMax() + 4), *reach).empty()) {
+                b.StillShown(s.quad.texture, s.state.effect);
                 continue;
+            }
         }
         switch (s.kind) {
             case Kind::Target: b.SetTarget(s.target); break;

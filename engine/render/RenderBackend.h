@@ -73,6 +73,9 @@ public:
     // on each side, misses this rectangle changes nothing in the frame, so it need not be given.
     // nullopt: any call may matter.
     virtual std::optional<RectInt> PartFrameReach() { return std::nullopt; }
+    // A picture a call of the frame draws, though the call was not given (it reaches nothing
+    // that changes): it is on screen still, so what the backend keeps of it stays.
+    virtual void StillShown(const Texture* /*texture*/, ColorEffect /*effect*/) {}
     // Shows the window's frame (nothing for Null or when drawing only off-screen).
     virtual void Present() = 0;
 

@@ -684,7 +684,15 @@ void SdlBackend::ApplyClip() {
     SDL_RenderSetClipRect(ctx_->renderer, &sr);
 }
 
+void SdlBackend::StillShown(const Texture* texture, ColorEffect effect) {
+    if (!texture) return;
+    Texture::NativeSlot& slot = texture->native(effect);
+    if (slot.owner == ctx_.get()) slot.lastUse = ctx_->frame;
+}
+
 void SdlBackend::Draw(const Quad& q, const RenderState& state) {
+    // A part frame draws a picture outside its areas nowhere; it is on screen all the same.
+    StillShown(q.texture, state.effect);
     if (!target_ && ctx_->software && HoldForUnderlay(q, state)) return;
     if (target_ || areas_.size() <= 1) {
         DrawInArea(q, state);
@@ -780,6 +788,7 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
 
 void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               const RenderState& state) {
+    StillShown(texture, state.effect);
     if (!target_ && ctx_->software) {
         // It may reach anywhere: no draw after it is held back.
         UnderlayDraw d;

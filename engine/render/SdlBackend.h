@@ -55,6 +55,7 @@ public:
     // from one present to the next, so it can draw a frame in part.
     bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) override;
     std::optional<RectInt> PartFrameReach() override;
+    void StillShown(const Texture* texture, ColorEffect effect) override;
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
     void SetClip(const std::optional<RectInt>& clip) override;

@@ -277,6 +277,35 @@ TEST_F(Backend, APictureNotDrawnForAWhileLetsGoOfItsUploadAndDrawsTheSameAgain) 
     EXPECT_EQ(backend->uploadsHeld(), 5u);
 }
 
+// A picture on screen keeps its upload while part frames change only other places, whether the
+// part frame is given its call (and draws it nowhere) or leaves the call out.
+TEST_F(Backend, APictureOnScreenKeepsItsUploadThroughPartFrames) {
+    auto still = std::make_shared<Texture>(4, 4, [] { return Image(4, 4, kRed); });
+    auto left = std::make_shared<Texture>(4, 4, [] { return Image(4, 4, kBlue); });
+    auto frame = [&](std::optional<std::vector<RectInt>> areas) {
+        backend->SetFrameAreas(areas);
+        backend->BeginFrame();
+        Quad q;
+        q.texture = still.get();
+        q.dst = {40, 40, 4, 4};
+        backend->Draw(q);
+        if (!areas) {
+            q.texture = left.get();
+            q.dst = {50, 40, 4, 4};
+            backend->Draw(q);
+        } else {
+            backend->StillShown(left.get(), ColorEffect::Normal);  // its call left out
+        }
+        backend->Present();
+        backend->SetFrameAreas(std::nullopt);
+        return backend->stats().uploads;
+    };
+    EXPECT_EQ(frame(std::nullopt), 2);
+    for (uint64_t f = 0; f < SdlBackend::kUploadKeepFrames + 240; ++f) frame(std::vector<RectInt>{{0, 0, 8, 8}});
+    EXPECT_EQ(backend->uploadsDropped(), 0);
+    EXPECT_EQ(frame(std::nullopt), 0) << "a picture on screen was made again";
+}
+
 // A picture made by a loader and only read in part (to cut or resize it) is not held whole
 // afterwards; one that keeps its pixels does hold them.
 TEST(TextureLoader, APartReadLeavesNoWholePictureBehind) {
