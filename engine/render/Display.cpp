@@ -258,6 +258,12 @@ bool Display::Probe() {
             last[r] = static_cast<int>(i);
         }
     }
+    // After a frame drawn from the last one's calls only the steps of the frame on screen are
+    // known: the same steps are the same frame, whose number this look now gives.
+    if (!signatureKnown_ && shownMarksUsable_ && probeMarksUsable_ && probeMarks_ == shownMarks_) {
+        signature_ = probeSignature_;
+        signatureKnown_ = true;
+    }
     return !signatureKnown_ || sig.value() != signature_ || sig.readBack();
 }
 

@@ -141,11 +141,12 @@ void DrawRecording::ReplaceQuads(size_t at, size_t count, std::span<const Step> 
 
 void DrawRecording::Replay(RenderBackend& b) const {
     const std::optional<RectInt> reach = b.PartFrameReach();
+    const bool noteShown = reach && b.notesStillShown();
     for (const Step& s : steps_) {
         if (reach && s.kind == Kind::Quad && s.quad.angle == 0.0f) {
             const Rect& d = s.quad.dst;
             if (RectInt::Intersect(RectInt::FromEdges(d.x - 4, d.y - 4, d.xMax() + 4, d.yMax() + 4), *reach).empty()) {
-                b.StillShown(s.quad.texture, s.state.effect);
+                if (noteShown) b.StillShown(s.quad.texture, s.state.effect);
                 continue;
             }
         }

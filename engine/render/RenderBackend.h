@@ -74,8 +74,11 @@ public:
     // nullopt: any call may matter.
     virtual std::optional<RectInt> PartFrameReach() { return std::nullopt; }
     // A picture a call of the frame draws, though the call was not given (it reaches nothing
-    // that changes): it is on screen still, so what the backend keeps of it stays.
+    // that changes): it is on screen still, so what the backend keeps of it stays. Asked for
+    // only in the frames where notesStillShown() says so (a backend that keeps pictures by
+    // their last use needs it once in a while, not in every frame).
     virtual void StillShown(const Texture* /*texture*/, ColorEffect /*effect*/) {}
+    virtual bool notesStillShown() const { return false; }
     // Shows the window's frame (nothing for Null or when drawing only off-screen).
     virtual void Present() = 0;
 

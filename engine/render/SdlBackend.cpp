@@ -684,6 +684,9 @@ void SdlBackend::ApplyClip() {
     SDL_RenderSetClipRect(ctx_->renderer, &sr);
 }
 
+// Once between two sweeps of unused uploads is enough to keep what is on screen.
+bool SdlBackend::notesStillShown() const { return ctx_->frame % kStillShownFrames == 0; }
+
 void SdlBackend::StillShown(const Texture* texture, ColorEffect effect) {
     if (!texture) return;
     Texture::NativeSlot& slot = texture->native(effect);
@@ -692,7 +695,7 @@ void SdlBackend::StillShown(const Texture* texture, ColorEffect effect) {
 
 void SdlBackend::Draw(const Quad& q, const RenderState& state) {
     // A part frame draws a picture outside its areas nowhere; it is on screen all the same.
-    StillShown(q.texture, state.effect);
+    if (notesStillShown()) StillShown(q.texture, state.effect);
     if (!target_ && ctx_->software && HoldForUnderlay(q, state)) return;
     if (target_ || areas_.size() <= 1) {
         DrawInArea(q, state);
@@ -788,7 +791,7 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
 
 void SdlBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               const RenderState& state) {
-    StillShown(texture, state.effect);
+    if (notesStillShown()) StillShown(texture, state.effect);
     if (!target_ && ctx_->software) {
         // It may reach anywhere: no draw after it is held back.
         UnderlayDraw d;

@@ -56,6 +56,7 @@ public:
     bool SetFrameAreas(const std::optional<std::vector<RectInt>>& areas) override;
     std::optional<RectInt> PartFrameReach() override;
     void StillShown(const Texture* texture, ColorEffect effect) override;
+    bool notesStillShown() const override;
     void SetTarget(RenderTexture* target) override;
     void Clear(Color color) override;
     void SetClip(const std::optional<RectInt>& clip) override;
@@ -74,6 +75,8 @@ public:
     // A picture's upload not drawn for this many frames is let go when its pixels can be had
     // without it: kept in memory, or made again by the texture's loader (then they go too).
     static constexpr uint64_t kUploadKeepFrames = 1200;
+    // Frames between the notes that pictures of calls a part frame left out are on screen still.
+    static constexpr uint64_t kStillShownFrames = 60;
     // Uploads of pictures held, and those let go so far for not being drawn.
     size_t uploadsHeld() const;
     long uploadsDropped() const;
