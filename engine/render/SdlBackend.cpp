@@ -650,6 +650,69 @@ bool SdlBackend::CopyWindow(void* native, const SDL_Rect& src, const RectInt& ds
     return true;
 }
 
+bool SdlBackend::ScaleWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend, const uint8_t tint[4],
+                             bool nearest) {
+    if (target_ || src.w <= 0 || src.h <= 0 || dst.width <= 0 || dst.height <= 0) return false;
+    const std::optional<uint32_t> keep = WindowKeep(blend);
+    if (!keep) return false;
+    WindowPixels w = LockWindow(dst);
+    if (!w.surface) return false;
+    if (!w.locked) return true;  // nothing of it shows
+    auto* t = static_cast<SDL_Texture*>(native);
+    void* data = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, &src, &data, &pitch) != 0) {
+        UnlockWindow(w);
+        return false;
+    }
+    // Where a window pixel's centre falls in the source, from its place in the whole draw: the
+    // two source pixels around it and the weight (of 256) of the second.
+    struct Tap {
+        int a, b, weight;
+    };
+    auto tap = [nearest](int at, int from, int to) {
+        const int64_t centre = ((2 * static_cast<int64_t>(at) + 1) * from * 256) / (2 * static_cast<int64_t>(to));
+        if (nearest) {
+            const int i = static_cast<int>(std::min<int64_t>(from - 1, centre >> 8));
+            return Tap{i, i, 0};
+        }
+        const int64_t p = std::clamp<int64_t>(centre - 128, 0, static_cast<int64_t>(from - 1) * 256);
+        const int i = static_cast<int>(p >> 8);
+        return Tap{i, std::min(i + 1, from - 1), static_cast<int>(p & 255)};
+    };
+    thread_local std::vector<Tap> columns;
+    thread_local std::vector<uint8_t> row;
+    const int n = w.area.width;
+    columns.resize(static_cast<size_t>(n));
+    row.resize(static_cast<size_t>(n) * 4);
+    const int left = w.area.x - w.originX - dst.x, top = w.area.y - w.originY - dst.y;
+    for (int i = 0; i < n; ++i) columns[static_cast<size_t>(i)] = tap(left + i, src.w, dst.width);
+    const auto* pixels = static_cast<const uint8_t*>(data);
+    for (int y = 0; y < w.area.height; ++y) {
+        const Tap ty = tap(top + y, src.h, dst.height);
+        const uint8_t* r0 = pixels + static_cast<size_t>(ty.a) * static_cast<size_t>(pitch);
+        const uint8_t* r1 = pixels + static_cast<size_t>(ty.b) * static_cast<size_t>(pitch);
+        for (int i = 0; i < n; ++i) {
+            const Tap& tx = columns[static_cast<size_t>(i)];
+            const uint8_t *p00 = r0 + tx.a * 4, *p01 = r0 + tx.b * 4, *p10 = r1 + tx.a * 4, *p11 = r1 + tx.b * 4;
+            uint8_t* out = &row[static_cast<size_t>(i) * 4];
+            for (int c = 0; c < 4; ++c) {
+                const int upper = p00[c] * (256 - tx.weight) + p01[c] * tx.weight;
+                const int lower = p10[c] * (256 - tx.weight) + p11[c] * tx.weight;
+                out[c] = static_cast<uint8_t>((upper * (256 - ty.weight) + lower * ty.weight + (1 << 15)) >> 16);
+            }
+        }
+        uint8_t* to = w.at(w.area.x, w.area.y + y);
+        if (blend)
+            SoftwareBlend::BlendRowTinted(to, row.data(), n, tint);
+        else
+            SoftwareBlend::CopyRow(to, row.data(), n, *keep);
+    }
+    SDL_UnlockTexture(t);
+    UnlockWindow(w);
+    return true;
+}
+
 RectInt SdlBackend::WindowDrawArea(const RectInt& dst) const {
     RectInt a = RectInt::Intersect(dst, {0, 0, width(), height()});
     if (clip_) a = RectInt::Intersect(a, *clip_);
@@ -776,6 +839,14 @@ void SdlBackend::DrawInArea(const Quad& q, const RenderState& state) {
     if (q.angle == 0.0f && flip == 0 && mode == SDL_BLENDMODE_BLEND) {
         const uint8_t tint[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
         if (CopyWindow(t, src, where, true, tint)) return;
+    }
+    // At another size than the picture's and not kept resized (a zoom passing through,
+    // particles): SDL's scaled blit sets up a stretched copy each time, and its rounding depends
+    // on where the clip cuts the draw.
+    if (q.angle == 0.0f && flip == 0 && (src.w != where.width || src.h != where.height) &&
+        (mode == SDL_BLENDMODE_BLEND || (mode == SDL_BLENDMODE_NONE && FullColour(c)))) {
+        const uint8_t tint[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        if (ScaleWindow(t, src, where, mode == SDL_BLENDMODE_BLEND, tint, tex->filterMode == FilterMode::Point)) return;
     }
     ApplyClip();
     SDL_SetTextureBlendMode(t, mode);

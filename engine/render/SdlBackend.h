@@ -115,6 +115,12 @@ private:
     // order). False when it cannot.
     // tint: red, green, blue and alpha to multiply the texture by (blending only), or null.
     bool CopyWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend, const uint8_t* tint = nullptr);
+    // The same at another size (a zoom passing through, particles): each window pixel is
+    // filtered from the source pixels around its centre (the nearest one for point textures),
+    // wherever the clip or the frame's areas cut the draw, so a part frame shows what a whole
+    // one does. Blends tinted by tint, or copies.
+    bool ScaleWindow(void* native, const SDL_Rect& src, const RectInt& dst, bool blend, const uint8_t tint[4],
+                     bool nearest);
     // Hands the clip to SDL if it changed since: called just before SDL draws.
     void ApplyClip();
     // The mask SDL's copy of a texture pixel into the window keeps (all of it for a blend), or

@@ -175,6 +175,54 @@ TEST_F(WindowDraw, TintedCopiesMatchSdlsOwnBlending) {
     }
 }
 
+// Cut by a clip or by a part frame's area, a picture at another size shows the same pixels as
+// when drawn whole (each pixel is filtered by its place in the whole draw), and those pixels are
+// close to what SDL's own scaled blit gives.
+TEST_F(WindowDraw, ScaledCopiesCutByAPartFrameShowWhatAWholeFrameShows) {
+    auto sprite = Sprite();
+    auto texture = std::make_shared<RenderTexture>(kW, kH);
+    // Sizes that change from frame to frame (a zoom passing through), so no resized copy is kept.
+    int grow = 0;
+    auto drawAll = [&] {
+        backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
+        Quad q = Copy(*sprite, {7, 5, 61 + grow, 47 + grow});
+        q.color = Color(0.9f, 0.8f, 1, 0.8f);
+        backend->Draw(q);
+        backend->Draw(Copy(*sprite, {40, 20, 29 + grow, 37 - grow}));
+        backend->Draw(Copy(*sprite, {70, 40, 13 + grow, 9 + grow}));
+    };
+    backend->BeginFrame();
+    drawAll();
+    backend->SetTarget(texture.get());
+    drawAll();
+    const Image bySdl = backend->ReadPixels({0, 0, kW, kH});
+    backend->SetTarget(nullptr);
+    backend->Present();
+    const Image ours = backend->ReadPixels({0, 0, kW, kH});
+    long sum = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Color32 p = ours.GetPixel(x, y), q = bySdl.GetPixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    EXPECT_LT(static_cast<double>(sum) / (kW * kH * 3), 3.0) << "the scaled pictures are not where SDL puts them";
+    for (const RectInt& area : {RectInt{20, 13, 17, 11}, RectInt{41, 0, 30, 64}, RectInt{0, 30, 96, 3}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        ++grow;
+        backend->BeginFrame();
+        drawAll();
+        backend->Present();
+        const Image whole = backend->ReadPixels({0, 0, kW, kH});
+        backend->SetFrameAreas(std::vector<RectInt>{area});
+        backend->BeginFrame();
+        backend->Draw(Fill({0, 0, kW, kH}, Color::black()), replace());  // what the part frame covers
+        drawAll();
+        backend->Present();
+        backend->SetFrameAreas(std::nullopt);
+        ExpectSameColours(backend->ReadPixels({0, 0, kW, kH}), whole);
+    }
+}
+
 TEST_F(WindowDraw, ClearIsDroppedOnlyUnderACopyThatReplacesItAll) {
     auto translucent = std::make_shared<Texture>(kW, kH, Color32(0, 0, 255, 128));
     const Color32 red(255, 0, 0, 255);
