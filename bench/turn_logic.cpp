@@ -68,7 +68,7 @@ BENCHMARK(BM_CascadeOf35)->Unit(benchmark::kMicrosecond);
 void BM_SaveTextOfAFullBoard(benchmark::State& state) {
     SavedGame g;
     g.stage = 12;
-    g.goal = 17;
+    g.goal = 21;  // above every crate on the board, as a saved game that can be read back
     g.score = 123456;
     g.currUnit = UnitData(UnitType::Block, 9, 2, 0);
     for (int y = 0; y < 7; ++y)
