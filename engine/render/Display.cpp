@@ -155,14 +155,7 @@ void Display::RenderFrame() {
     // Only what changed since the frame on screen is drawn again, when the steps of both frames
     // are known and the change is small enough to be worth it.
     std::optional<std::vector<RectInt>> areas;
-    if (!whole && !wholeFrames_ && shownMarksUsable_ && probeMarksUsable_) {
-        constexpr size_t kMaxAreas = 4;
-        std::vector<RectInt> changed = FrameSignature::ChangedAreas(shownMarks_, probeMarks_, kMaxAreas);
-        const long all = static_cast<long>(backend_->width()) * backend_->height();
-        long sum = 0;
-        for (const RectInt& r : changed) sum += static_cast<long>(r.width) * r.height;
-        if (sum * 2 < all) areas = std::move(changed);
-    }
+    if (!whole && !wholeFrames_ && shownMarksUsable_ && probeMarksUsable_) areas = PartFrameAreas(shownMarks_, probeMarks_);
     if (areas && !backend_->SetFrameAreas(areas)) areas.reset();
     backend_->BeginFrame();
     plan_.valid = false;
@@ -189,6 +182,17 @@ void Display::RenderFrame() {
     probe_->Reset();  // lets go of the pictures it held
     invalid_ = false;
     FinishFrame(areas);
+}
+
+std::optional<std::vector<RectInt>> Display::PartFrameAreas(const std::vector<FrameSignature::Mark>& before,
+                                                            const std::vector<FrameSignature::Mark>& after) const {
+    constexpr size_t kMaxAreas = 4;
+    std::vector<RectInt> changed = FrameSignature::ChangedAreas(before, after, kMaxAreas);
+    const long all = static_cast<long>(backend_->width()) * backend_->height();
+    long sum = 0;
+    for (const RectInt& r : changed) sum += static_cast<long>(r.width) * r.height;
+    if (sum * 2 >= all) return std::nullopt;
+    return changed;
 }
 
 void Display::FinishFrame(const std::optional<std::vector<RectInt>>& areas) {

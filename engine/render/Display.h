@@ -132,7 +132,12 @@ private:
     // Draws a frame from the shown frame's calls if only world renderers changed; false when
     // the frame needs a whole look.
     bool QuickFrame();
-    bool QuickFrameAllowed(std::vector<size_t>& changed);
+    // Fills cameras and the renderers that changed (indices in the plan's list).
+    bool QuickFrameAllowed(std::vector<const Camera*>& cameras, std::vector<size_t>& changed);
+    // The areas in which two frames' steps differ, when they are small enough to draw a part
+    // frame in (nullopt: draw the whole frame).
+    std::optional<std::vector<RectInt>> PartFrameAreas(const std::vector<FrameSignature::Mark>& before,
+                                                       const std::vector<FrameSignature::Mark>& after) const;
     void CheckQuickFrame();
     void FinishFrame(const std::optional<std::vector<RectInt>>& areas);
     std::unique_ptr<RenderBackend> backend_;
@@ -211,6 +216,7 @@ private:
     };
     std::vector<Redrawn> redrawn_;
     std::vector<size_t> quickChanged_;
+    std::vector<const Camera*> quickCameras_;
     uint64_t drawersVersion_ = 0;
     bool checkQuick_ = false;
     long framesQuick_ = 0;

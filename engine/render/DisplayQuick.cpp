@@ -22,7 +22,6 @@ namespace {
 constexpr size_t kMaxChanged = 16;
 // Objects looked through under the transforms that were set.
 constexpr int kMaxWatched = 256;
-constexpr size_t kMaxAreas = 4;
 
 // Whether moving t (and so everything under it) changes nothing but what world renderers' own
 // look numbers show.
@@ -70,7 +69,7 @@ Display::CameraLook Display::LookOf(const Camera& c) {
     return l;
 }
 
-bool Display::QuickFrameAllowed(std::vector<size_t>& changed) {
+bool Display::QuickFrameAllowed(std::vector<const Camera*>& cameras, std::vector<size_t>& changed) {
     const Plan& p = plan_;
     if (!p.valid || !shownMarksUsable_ || !world_ || !World::Exists() || &World::Get() != world_) return false;
     if (world_->structureVersion() != p.structure || ChangeJournal::looks() != p.looks ||
@@ -85,6 +84,7 @@ bool Display::QuickFrameAllowed(std::vector<size_t>& changed) {
         const CameraLook& was = p.cameras[i];
         if (was.target || was.commandBuffers || !(LookOf(*cams[i]) == was)) return false;
     }
+    cameras.assign(cams.begin(), cams.end());
     int budget = kMaxWatched;
     for (const Transform* t : ChangeJournal::transforms())
         if (!MovesOnlyRenderers(t, budget)) return false;
@@ -105,14 +105,14 @@ bool Display::QuickFrameAllowed(std::vector<size_t>& changed) {
 
 bool Display::QuickFrame() {
     std::vector<size_t>& changed = quickChanged_;
-    if (!QuickFrameAllowed(changed)) return false;
+    const std::vector<const Camera*>& cams = quickCameras_;
+    if (!QuickFrameAllowed(quickCameras_, changed)) return false;
     if (changed.empty()) {
         // Nothing that draws changed: the frame on screen is this one.
         ++framesSkipped_;
         return true;
     }
     Plan& p = plan_;
-    const auto cams = Camera::allCameras();
     // Each changed renderer is drawn again for every camera that drew it; one that comes into a
     // camera's view or leaves it, or moves in the drawing order, needs a whole look.
     oldMarks_.clear();
@@ -148,11 +148,9 @@ bool Display::QuickFrame() {
             item = it.next;
         }
     }
-    std::vector<RectInt> areas = FrameSignature::ChangedAreas(oldMarks_, newMarks_, kMaxAreas);
-    const long all = static_cast<long>(backend_->width()) * backend_->height();
-    long sum = 0;
-    for (const RectInt& a : areas) sum += static_cast<long>(a.width) * a.height;
-    if (sum * 2 >= all) return false;
+    const std::optional<std::vector<RectInt>> part = PartFrameAreas(oldMarks_, newMarks_);
+    if (!part) return false;
+    const std::vector<RectInt>& areas = *part;
     if (!areas.empty() && !backend_->SetFrameAreas(areas)) return false;
 
     // The frame on screen becomes this one: the new calls and marks in place of the old, and
@@ -188,7 +186,7 @@ bool Display::QuickFrame() {
     backend_->BeginFrame();
     shown_->Replay(*backend_);
     ++framesQuick_;
-    FinishFrame(areas);
+    FinishFrame(part);
     return true;
 }
 
