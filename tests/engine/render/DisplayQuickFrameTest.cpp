@@ -134,7 +134,10 @@ TEST_F(DisplayQuickFrame, EveryKindOfChangeShowsInTheNextFrame) {
              t.display->RenderFrame();
              t.Fall(1.0f);
          }},
-        {"a layer no camera draws", [](DisplayQuickFrame& t) { t.crate->layer(5), t.camera->cullingMask = ~(1u << 5); }},
+        {"a layer no camera draws", [](DisplayQuickFrame& t) {
+             t.camera->cullingMask = ~(1u << 5);
+             t.crate->layer(5);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -79,8 +81,23 @@ protected:
         s.blend = BlendMode::None;
         return s;
     }
+    // The same draws into the window (our own loops) and into a texture target (SDL's own
+    // drawing): what each shows.
+    std::pair<Image, Image> WindowAndTarget(const std::function<void()>& drawAll) {
+        if (!target) target = std::make_shared<RenderTexture>(kW, kH);
+        backend->BeginFrame();
+        drawAll();
+        Image window = backend->ReadPixels({0, 0, kW, kH});
+        backend->SetTarget(target.get());
+        drawAll();
+        Image inTexture = backend->ReadPixels({0, 0, kW, kH});
+        backend->SetTarget(nullptr);
+        backend->Present();
+        return {std::move(window), std::move(inTexture)};
+    }
     std::unique_ptr<SdlBackend> backend;
     std::shared_ptr<Texture> background;
+    std::shared_ptr<RenderTexture> target;
 };
 
 // Translucent fills are blended straight in the window's pixels; a texture target still goes
@@ -88,25 +105,14 @@ protected:
 TEST_F(WindowDraw, TranslucentFillsMatchSdlsOwnBlending) {
     const Color colours[] = {Color(0, 0, 0, 0.62f), Color(1, 1, 1, 0.01f), Color(0.2f, 0.7f, 0.9f, 0.5f),
                              Color(1, 0.3f, 0, 0.99f), Color(0.5f, 0.5f, 0.5f, 0.25f)};
-    auto texture = std::make_shared<RenderTexture>(kW, kH);
     for (const Color& c : colours) {
-        backend->BeginFrame();
-        backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
-        backend->Draw(Fill({5, 3, 70, 50}, c));
-        backend->SetClip(RectInt{40, 0, 50, 30});
-        backend->Draw(Fill({0, 0, kW, kH}, c));  // clipped
-        backend->SetClip(std::nullopt);
-        Image window = backend->ReadPixels({0, 0, kW, kH});
-
-        backend->SetTarget(texture.get());
-        backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
-        backend->Draw(Fill({5, 3, 70, 50}, c));
-        backend->SetClip(RectInt{40, 0, 50, 30});
-        backend->Draw(Fill({0, 0, kW, kH}, c));
-        backend->SetClip(std::nullopt);
-        Image inTexture = backend->ReadPixels({0, 0, kW, kH});
-        backend->SetTarget(nullptr);
-        backend->Present();
+        auto [window, inTexture] = WindowAndTarget([&] {
+            backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
+            backend->Draw(Fill({5, 3, 70, 50}, c));
+            backend->SetClip(RectInt{40, 0, 50, 30});
+            backend->Draw(Fill({0, 0, kW, kH}, c));  // clipped
+            backend->SetClip(std::nullopt);
+        });
         ExpectSameColours(window, inTexture);
     }
 }
@@ -115,7 +121,6 @@ TEST_F(WindowDraw, TranslucentFillsMatchSdlsOwnBlending) {
 // too; clipped, partly outside the window or from part of an atlas, they match SDL's blending.
 TEST_F(WindowDraw, TranslucentCopiesMatchSdlsOwnBlending) {
     auto sprite = Sprite();
-    auto texture = std::make_shared<RenderTexture>(kW, kH);
     auto drawAll = [&] {
         backend->Draw(Copy(*background, {0, 0, kW, kH}), replace());
         backend->Draw(Copy(*sprite, {3, 5, 40, 30}));
@@ -127,24 +132,14 @@ TEST_F(WindowDraw, TranslucentCopiesMatchSdlsOwnBlending) {
         backend->Draw(Copy(*sprite, {10, 25, 40, 30}));
         backend->SetClip(std::nullopt);
     };
-    backend->BeginFrame();
-    drawAll();
-    Image window = backend->ReadPixels({0, 0, kW, kH});
-    backend->SetTarget(texture.get());
-    drawAll();
-    Image inTexture = backend->ReadPixels({0, 0, kW, kH});
-    backend->SetTarget(nullptr);
-    backend->Present();
+    auto [window, inTexture] = WindowAndTarget(drawAll);
     ExpectSameColours(window, inTexture);
 }
 
-// The window's clear waits for the next draw and is dropped only when that draw replaces every
-// pixel it would have set.
 // Tinted textures (coloured labels, shadows, fading pictures) are blended in the window's pixels
 // as well: every tint, with and without its own alpha, gives SDL's bytes.
 TEST_F(WindowDraw, TintedCopiesMatchSdlsOwnBlending) {
     auto sprite = Sprite();
-    auto texture = std::make_shared<RenderTexture>(kW, kH);
     const Color tints[] = {Color(0.16f, 0.08f, 0.1f, 0.55f), Color(0.47f, 0.35f, 0.27f, 1), Color(1, 1, 1, 0.3f),
                            Color(0, 0, 0, 1), Color(1, 0.5f, 0.25f, 0.999f), Color(0.9f, 0.9f, 1, 0.004f)};
     for (const Color& tint : tints) {
@@ -163,14 +158,7 @@ TEST_F(WindowDraw, TintedCopiesMatchSdlsOwnBlending) {
             backend->Draw(q);
             backend->SetClip(std::nullopt);
         };
-        backend->BeginFrame();
-        drawAll();
-        Image window = backend->ReadPixels({0, 0, kW, kH});
-        backend->SetTarget(texture.get());
-        drawAll();
-        Image inTexture = backend->ReadPixels({0, 0, kW, kH});
-        backend->SetTarget(nullptr);
-        backend->Present();
+        auto [window, inTexture] = WindowAndTarget(drawAll);
         ExpectSameColours(window, inTexture);
     }
 }
@@ -180,7 +168,6 @@ TEST_F(WindowDraw, TintedCopiesMatchSdlsOwnBlending) {
 // close to what SDL's own scaled blit gives.
 TEST_F(WindowDraw, ScaledCopiesCutByAPartFrameShowWhatAWholeFrameShows) {
     auto sprite = Sprite();
-    auto texture = std::make_shared<RenderTexture>(kW, kH);
     // Sizes that change from frame to frame (a zoom passing through), so no resized copy is kept.
     int grow = 0;
     auto drawAll = [&] {
@@ -191,14 +178,7 @@ TEST_F(WindowDraw, ScaledCopiesCutByAPartFrameShowWhatAWholeFrameShows) {
         backend->Draw(Copy(*sprite, {40, 20, 29 + grow, 37 - grow}));
         backend->Draw(Copy(*sprite, {70, 40, 13 + grow, 9 + grow}));
     };
-    backend->BeginFrame();
-    drawAll();
-    backend->SetTarget(texture.get());
-    drawAll();
-    const Image bySdl = backend->ReadPixels({0, 0, kW, kH});
-    backend->SetTarget(nullptr);
-    backend->Present();
-    const Image ours = backend->ReadPixels({0, 0, kW, kH});
+    const auto [ours, bySdl] = WindowAndTarget(drawAll);
     long sum = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
@@ -223,6 +203,8 @@ TEST_F(WindowDraw, ScaledCopiesCutByAPartFrameShowWhatAWholeFrameShows) {
     }
 }
 
+// The window's clear waits for the next draw and is dropped only when that draw replaces every
+// pixel it would have set.
 TEST_F(WindowDraw, ClearIsDroppedOnlyUnderACopyThatReplacesItAll) {
     auto translucent = std::make_shared<Texture>(kW, kH, Color32(0, 0, 255, 128));
     const Color32 red(255, 0, 0, 255);
