@@ -56,19 +56,24 @@ void UIPanel::alpha(float a) {
     ChangeJournal::NoteLook();
 }
 
+// Each setter notes a change only when there is one: anchors set the clip region every frame.
 void UIPanel::clipping(Clipping c) {
+    if (c == clipping_) return;
     clipping_ = c;
     ChangeJournal::NoteLook();
 }
 
 void UIPanel::clipSoftness(Vector2 s) {
-    clipSoftness_ = {std::max(0.0f, s.x), std::max(0.0f, s.y)};
+    s = {std::max(0.0f, s.x), std::max(0.0f, s.y)};
+    if (s == clipSoftness_) return;
+    clipSoftness_ = s;
     ChangeJournal::NoteLook();
 }
 
 void UIPanel::baseClipRegion(Vector4 r) {
     r.z = std::max(0.0f, r.z);
     r.w = std::max(0.0f, r.w);
+    if (r == baseClipRegion_) return;
     baseClipRegion_ = r;
     ChangeJournal::NoteLook();
 }

@@ -3,15 +3,40 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "engine/core/ChangeJournal.h"
 #include "engine/core/Transform.h"
 
 namespace Engine::testing {
 namespace {
 
 using ParentLookupTest = WidgetTest;
+
+// A panel's setters note a change in the change journal only when the value changes: anchors set
+// the clip region again every frame, and a frame drawn from the last one's calls needs the
+// journal quiet for that.
+TEST_F(ParentLookupTest, APanelSetToWhatItHoldsNotesNoChange) {
+    auto* p = GameObject::Create("p")->AddComponent<UIPanel>();
+    const std::vector<std::pair<std::string, std::function<void()>>> setters = {
+        {"alpha", [p] { p->alpha(0.5f); }},
+        {"clipping", [p] { p->clipping(UIPanel::Clipping::SoftClip); }},
+        {"softness", [p] { p->clipSoftness({2, 3}); }},
+        {"region", [p] { p->SetRect(10, 20, 300, 400); }},
+        {"offset", [p] { p->clipOffset({5, 6}); }},
+        {"depth", [p] { p->depth(3); }},
+    };
+    for (const auto& [what, set] : setters) {
+        const uint64_t before = ChangeJournal::looks();
+        set();
+        EXPECT_GT(ChangeJournal::looks(), before) << what << ": a new value is a change";
+        const uint64_t after = ChangeJournal::looks();
+        set();
+        EXPECT_EQ(ChangeJournal::looks(), after) << what << ": the same value again is none";
+    }
+}
 
 // Panels keep which ancestor holds their parent rectangle and panel; every change of the
 // hierarchy or of the components on it must show in the next lookup (and so in the alpha).
